@@ -1,0 +1,151 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/mesh.h"
+#include "engine/object.h"
+
+// The models of what the servers draw and play. Headless, null servers
+// record them; the desktop servers draw and play them.
+namespace engine {
+
+// A sound source: addressed by its order among its object's sound sources.
+class SoundSource : public Component {
+ public:
+  std::string clip;
+  float volume = 1.0f;
+  bool loop = false;
+
+  void Play();
+  void PlayDelayed(float delay);
+  void PlayOneShot(const std::string& one_shot_clip, float one_shot_volume = 1.0f);
+  void Stop();
+  bool IsPlaying() const;
+  // Its index among the sound sources of its object.
+  int Index() const;
+};
+
+// A camera: its vertical field of view in degrees; renders to the screen, or
+// into the picture named by `target_picture`.
+class Camera : public Component {
+ public:
+  float field_of_view = 60.0f;
+  float near_plane = 0.1f;
+  float far_plane = 2000.0f;
+  glm::vec4 clear_colour{0.0f, 0.0f, 0.0f, 1.0f};
+  int depth = 0;
+  std::string target_picture;
+  // Cameras of the cardboard view render twice, once for each eye.
+  bool stereo_capable = false;
+};
+
+// A mesh drawn with a material colour (alpha below 1 is see-through).
+class MeshRenderer : public Component {
+ public:
+  std::shared_ptr<const Mesh> mesh;
+  glm::vec4 colour{1.0f};
+  // Lit by the scene's light, or drawn in its own colour (fire, signs).
+  bool unlit = false;
+};
+
+// Three-dimensional text in the scene, facing its forward axis.
+class Text3D : public Component {
+ public:
+  std::string text;
+  glm::vec4 colour{1.0f};
+  float character_size = 1.0f;
+};
+
+// Billboard particles.
+class ParticleSystem : public Component {
+ public:
+  std::string kind = "fire";  // fire, bubbles, splash: how the renderer draws them
+  glm::vec4 start_colour{1.0f};
+  float start_size = 1.0f;
+  float emission_rate = 10.0f;
+  bool playing = true;
+};
+
+class Collider : public Component {
+ public:
+  bool enabled = true;
+  glm::vec3 center{0.0f};
+};
+class SphereCollider : public Collider {
+ public:
+  float radius = 0.5f;
+};
+class BoxCollider : public Collider {
+ public:
+  glm::vec3 size{1.0f};
+};
+
+// User interface. A Canvas roots an overlay in screen pixels (origin at the
+// bottom left, y up). Below it, every object with a UiRect is placed at its
+// parent's rectangle's anchor point plus its own local position in pixels
+// (the anchored position), scaled by the local scales on the way.
+class Canvas : public Component {
+ public:
+  // Pixels of the layout; the overlay is scaled to fit the screen's height
+  // (or width when `match_width`). 0: screen pixels as they are.
+  float reference_width = 0.0f;
+  float reference_height = 0.0f;
+  bool match_width = false;
+  int sort_order = 0;
+};
+
+class UiRect : public Component {
+ public:
+  glm::vec2 anchor{0.5f, 0.5f};
+  glm::vec2 pivot{0.5f, 0.5f};
+  glm::vec2 size{100.0f, 100.0f};
+
+  glm::vec2 AnchoredPosition() const;
+  void SetAnchoredPosition(glm::vec2 p);
+};
+
+// A screen picture.
+class Image : public Component {
+ public:
+  std::string picture;
+  glm::vec4 colour{1.0f};
+  // The picture's own size in pixels becomes the UiRect's size.
+  void SetNativeSize();
+};
+
+enum class TextAlign { Left, Center, Right };
+
+// A text label on the overlay.
+class Label : public Component {
+ public:
+  std::string text;
+  float font_size = 32.0f;
+  glm::vec4 colour{1.0f};
+  TextAlign align = TextAlign::Center;
+  bool bold = false;
+};
+
+// Extra space between the letters of the Label or Text3D on the same object.
+class LetterSpacing : public Component {
+ public:
+  float spacing = 0.0f;
+};
+
+// Something to tap. The scene's TapDispatcher sends it a click when the
+// pointer is pressed and released over its rectangle.
+class Button : public Component {
+ public:
+  bool interactable = true;
+  std::function<void()> on_click;
+};
+
+// Dispatches taps to the buttons of its scene; a scene change disables it.
+class TapDispatcher : public Component {
+ public:
+  bool enabled = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/event_log.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace engine {
+
+EventLog::~EventLog() { Close(); }
+
+bool EventLog::Open(const std::string& path, std::string* error) {
+  Close();
+  file_ = std::fopen(path.c_str(), "w");
+  if (!file_) {
+    int reason = errno;
+    if (error) *error = "Cannot open the event log " + path + ": " + std::strerror(reason);
+    return false;
+  }
+  return true;
+}
+
+void EventLog::Close() {
+  if (!file_) return;
+  std::fclose(file_);
+  file_ = nullptr;
+}
+
+void EventLog::SetClock(long long frame, double time) {
+  frame_ = frame;
+  time_ = time;
+}
+
+void EventLog::Emit(std::string_view type, const nlohmann::json& fields) {
+  if (!file_) return;
+  // Ordered, so that every line starts with frame, time and type.
+  nlohmann::ordered_json line;
+  line["frame"] = frame_;
+  line["time"] = time_;
+  line["type"] = type;
+  if (fields.is_object()) {
+    for (const auto& [key, value] : fields.items()) line.emplace(key, value);
+  } else if (!fields.is_null()) {
+    line["value"] = fields;
+  }
+  std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  text += '\n';
+  std::fwrite(text.data(), 1, text.size(), file_);
+}
+
+void EventLog::Flush() {
+  if (file_) std::fflush(file_);
+}
+
+}  // namespace engine
