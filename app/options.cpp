@@ -26,7 +26,8 @@ struct OptionInfo {
 
 const std::vector<OptionInfo>& OptionTable() {
   static const std::vector<OptionInfo> table = {
-      {"--headless", nullptr, "no window and no audio device; fixed 1/60 s frames, run at full speed",
+      {"--headless", nullptr,
+       "no window and no audio device; fixed 1/60 s frames, run at full speed",
        [](Options& o, const std::string&) {
          o.headless = true;
          return std::string();
@@ -34,7 +35,8 @@ const std::vector<OptionInfo>& OptionTable() {
       {"--frames", "N", "quit after N frames",
        [](Options& o, const std::string& v) {
          long long n = 0;
-         if (!ParseNumber(v, n) || n < 0) return "--frames needs a whole number >= 0, not \"" + v + "\"";
+         if (!ParseNumber(v, n) || n < 0)
+           return "--frames needs a whole number >= 0, not \"" + v + "\"";
          o.frames = n;
          return std::string();
        }},
@@ -61,6 +63,48 @@ const std::vector<OptionInfo>& OptionTable() {
        [](Options& o, const std::string& v) {
          if (v.empty()) return std::string("--events needs a file name");
          o.events_file = v;
+         return std::string();
+       }},
+      {"--lang", "CODE", "the language of the texts: ja, en, nl, zh-CN, zh-TW or ko",
+       [](Options& o, const std::string& v) {
+         for (const char* code : {"ja", "en", "nl", "zh-CN", "zh-TW", "ko"})
+           if (v == code) {
+             o.lang = v;
+             return std::string();
+           }
+         return "--lang needs one of ja, en, nl, zh-CN, zh-TW, ko, not \"" + v + "\"";
+       }},
+      {"--list-texts", nullptr, "print every text of the language as JSON and quit",
+       [](Options& o, const std::string&) {
+         o.list_texts = true;
+         return std::string();
+       }},
+      {"--start", "SCENE", "start in SCENE (MENU, ROOM, GAME, ANSWER, CREDIT) instead of the menu",
+       [](Options& o, const std::string& v) {
+         for (const char* scene : {"MENU", "ROOM", "GAME", "ANSWER", "CREDIT"})
+           if (v == scene) {
+             o.start_scene = v;
+             return std::string();
+           }
+         return "--start needs one of MENU, ROOM, GAME, ANSWER, CREDIT, not \"" + v + "\"";
+       }},
+      {"--set", "FIELD=VALUE", "set a field of the game state before boot (repeatable)",
+       [](Options& o, const std::string& v) {
+         auto eq = v.find('=');
+         if (eq == std::string::npos || eq == 0)
+           return "--set needs FIELD=VALUE, not \"" + v + "\"";
+         o.set_fields.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+         return std::string();
+       }},
+      {"--dump-scene", "FILE", "after the last frame, write the scene graph as JSON to FILE",
+       [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("--dump-scene needs a file name");
+         o.dump_scene_file = v;
+         return std::string();
+       }},
+      {"--showcase", nullptr, "show the creature showcase instead of the game",
+       [](Options& o, const std::string&) {
+         o.showcase = true;
          return std::string();
        }},
       {"--verbose", nullptr, "write debug lines to the terminal",

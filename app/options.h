@@ -16,6 +16,15 @@ struct Options {
   std::string events_file;
   bool help = false;
   bool verbose = false;
+  // The language code (ja, en, nl, zh-CN, zh-TW, ko) instead of the system's.
+  std::string lang;
+  // The scene the boot scene changes to instead of MENU ("GAME", ...).
+  std::string start_scene;
+  // FIELD=VALUE settings of the shared game state, applied before boot.
+  std::vector<std::pair<std::string, std::string>> set_fields;
+  std::string dump_scene_file;
+  bool list_texts = false;
+  bool showcase = false;
 };
 
 struct ParseResult {

@@ -39,7 +39,9 @@ void SoundSource::Stop() {
   world().audio().Stop(*this);
 }
 
-bool SoundSource::IsPlaying() const { return world().audio().IsPlaying(*this); }
+bool SoundSource::IsPlaying() const {
+  return world().audio().IsPlaying(*this);
+}
 
 int SoundSource::Index() const {
   int index = 0;

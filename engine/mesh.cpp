@@ -146,8 +146,7 @@ std::shared_ptr<const Mesh> Cone(float radius, float height, int segments) {
 
 std::shared_ptr<const Mesh> HexPrism(float radius, float height) {
   // Corners at 30° steps off the axes, so that a flat side faces +z.
-  return std::make_shared<const Mesh>(
-      PrismData(radius, height, 6, glm::pi<float>() / 6.0f, false));
+  return std::make_shared<const Mesh>(PrismData(radius, height, 6, glm::pi<float>() / 6.0f, false));
 }
 
 std::shared_ptr<const Mesh> Quad(glm::vec2 size) {

@@ -38,7 +38,8 @@ std::optional<std::string> ReadBytes(const std::filesystem::path& file, std::siz
 }
 
 std::uint32_t BigEndian32(const std::string& b, std::size_t at) {
-  return (std::uint32_t(std::uint8_t(b[at])) << 24) | (std::uint32_t(std::uint8_t(b[at + 1])) << 16) |
+  return (std::uint32_t(std::uint8_t(b[at])) << 24) |
+         (std::uint32_t(std::uint8_t(b[at + 1])) << 16) |
          (std::uint32_t(std::uint8_t(b[at + 2])) << 8) | std::uint32_t(std::uint8_t(b[at + 3]));
 }
 
@@ -71,7 +72,8 @@ std::optional<std::string> Resources::LoadText(std::string_view path, std::strin
   }
   auto text = ReadBytes(*file);
   if (!text) {
-    if (error) *error = "cannot read resource \"" + std::string(path) + "\" (" + file->string() + ")";
+    if (error)
+      *error = "cannot read resource \"" + std::string(path) + "\" (" + file->string() + ")";
     return std::nullopt;
   }
   return text;

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void NullRenderServer::Draw(World&) { ++frames_drawn_; }
+void NullRenderServer::Draw(World&) {
+  ++frames_drawn_;
+}
 
 bool NullRenderServer::SaveScreenshot(const std::string& path, std::string* error) {
   if (error) *error = "cannot write screenshot \"" + path + "\": nothing is drawn without a window";

@@ -21,8 +21,14 @@ int Condition::StageViewCount() {
   return stage_complexity == 0 ? GameDefine::EASY_MAX_VIEW_COUNT : GameDefine::MAX_VIEW_COUNT;
 }
 
-bool Condition::IsExtraLookPhase() { return view_count >= StageViewCount(); }
+bool Condition::IsExtraLookPhase() {
+  return view_count >= StageViewCount();
+}
 
-bool Condition::AllLooksUsed() { return view_count >= StageViewCount() + additional_count; }
+bool Condition::AllLooksUsed() {
+  return view_count >= StageViewCount() + additional_count;
+}
 
-int Condition::ExtraLooksLeft() { return StageViewCount() + additional_count - view_count; }
+int Condition::ExtraLooksLeft() {
+  return StageViewCount() + additional_count - view_count;
+}

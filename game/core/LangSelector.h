@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "engine/behaviour.h"
+#include "game/core/GameDefine.h"
+
+// Chooses the language of all texts from the system language.
+class LangSelector : public engine::Behaviour {
+ public:
+  void OnCreate() override;
+
+  // "ja", "nl-BE", "zh-Hant", "zh_TW", ... as the system reports it. Chinese
+  // without a script or region reads as English.
+  static GameDefine::LANG LangFromSystemLanguage(const std::string& system_language);
+};

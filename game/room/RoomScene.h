@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+void BuildRoomScene(engine::World& world);
