@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "app/options.h"
+
+namespace {
+
+TEST(OptionsTest, ReadsEveryKindOfOption) {
+  app::ParseResult r = app::ParseOptions({"--headless", "--frames", "40", "--seed=7", "--set",
+                                          "selected_level=7", "--set=view_count=3", "--lang",
+                                          "zh-TW", "--start", "GAME", "--dump-scene", "out.json"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_EQ(r.options.frames, 40);
+  EXPECT_EQ(r.options.seed, 7u);
+  ASSERT_EQ(r.options.set_fields.size(), 2u);
+  EXPECT_EQ(r.options.set_fields[1].first, "view_count");
+  EXPECT_EQ(r.options.set_fields[1].second, "3");
+  EXPECT_EQ(r.options.lang, "zh-TW");
+  EXPECT_EQ(r.options.start_scene, "GAME");
+  EXPECT_EQ(r.options.dump_scene_file, "out.json");
+}
+
+TEST(OptionsTest, BadInputNamesTheOption) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"--fly"}, "--fly"},
+      {{"--frames"}, "--frames"},
+      {{"--frames", "-1"}, "--frames"},
+      {{"--frames", "10x"}, "--frames"},
+      {{"--seed", "abc"}, "--seed"},
+      {{"--lang", "fr"}, "--lang"},
+      {{"--start", "BOOT"}, "--start"},
+      {{"--set", "=3"}, "--set"},
+      {{"--headless=yes"}, "--headless"},
+  };
+  for (const auto& [args, name] : cases) {
+    app::ParseResult r = app::ParseOptions(args);
+    EXPECT_NE(r.error.find(name), std::string::npos) << args[0] << ": " << r.error;
+    EXPECT_EQ(r.error.find('\n'), std::string::npos);
+  }
+}
+
+}  // namespace
