@@ -20,7 +20,8 @@ void CheckLattice(CheckContext& ctx) {
       continue;
     }
     auto [it, fresh] = first_at.emplace(*point, t);
-    if (!fresh) ctx.Add(1, TileName(t), "shares its lattice point with tile " + std::to_string(it->second));
+    if (!fresh)
+      ctx.Add(1, TileName(t), "shares its lattice point with tile " + std::to_string(it->second));
   }
 }
 

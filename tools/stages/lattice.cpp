@@ -23,9 +23,13 @@ std::array<Gates, 15> MakePassages() {
 
 }  // namespace
 
-Hex Neighbour(Hex h, int side) { return {h.q + kSideDq[side], h.r + kSideDr[side]}; }
+Hex Neighbour(Hex h, int side) {
+  return {h.q + kSideDq[side], h.r + kSideDr[side]};
+}
 
-int OppositeSide(int side) { return side < 3 ? side + 3 : side - 3; }
+int OppositeSide(int side) {
+  return side < 3 ? side + 3 : side - 3;
+}
 
 std::optional<int> SideToward(Hex from, Hex to) {
   for (int s = 0; s < kSideCount; ++s) {
@@ -34,10 +38,18 @@ std::optional<int> SideToward(Hex from, Hex to) {
   return std::nullopt;
 }
 
-long long LatticeXUnits(Hex h) { return 15155LL * h.q; }
-long long LatticeYUnits(Hex h) { return 17500LL * h.r + 8750LL * h.q; }
-double LatticeX(Hex h) { return LatticeXUnits(h) / 10000.0; }
-double LatticeY(Hex h) { return LatticeYUnits(h) / 10000.0; }
+long long LatticeXUnits(Hex h) {
+  return 15155LL * h.q;
+}
+long long LatticeYUnits(Hex h) {
+  return 17500LL * h.r + 8750LL * h.q;
+}
+double LatticeX(Hex h) {
+  return LatticeXUnits(h) / 10000.0;
+}
+double LatticeY(Hex h) {
+  return LatticeYUnits(h) / 10000.0;
+}
 
 std::optional<Hex> LatticePointOf(double x, double y) {
   if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > 1e6 || std::abs(y) > 1e6) {

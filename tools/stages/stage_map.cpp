@@ -71,10 +71,12 @@ void ReadBlock(Reader& in, const json& value, const std::string& where, Block& b
     return;
   }
   const std::string prefix = where + ".";
-  if (const json* v = in.Field(value, "isWater", prefix)) in.Bool(*v, prefix + "isWater", block.is_water);
+  if (const json* v = in.Field(value, "isWater", prefix))
+    in.Bool(*v, prefix + "isWater", block.is_water);
   if (const json* v = in.Field(value, "x", prefix)) in.Number(*v, prefix + "x", block.x);
   if (const json* v = in.Field(value, "y", prefix)) in.Number(*v, prefix + "y", block.y);
-  if (const json* v = in.Field(value, "viewNo", prefix)) in.Int(*v, prefix + "viewNo", block.view_no);
+  if (const json* v = in.Field(value, "viewNo", prefix))
+    in.Int(*v, prefix + "viewNo", block.view_no);
   if (const json* v = in.Field(value, "colors", prefix)) {
     if (in.Array(*v, prefix + "colors", kSideCount)) {
       for (int s = 0; s < kSideCount; ++s) {
@@ -135,7 +137,9 @@ std::string FormatMapName(int num) {
   return digits;
 }
 
-std::string MapFileName(int num) { return "map" + FormatMapName(num) + ".json"; }
+std::string MapFileName(int num) {
+  return "map" + FormatMapName(num) + ".json";
+}
 
 std::optional<int> MapNumberFromPath(const std::string& path) {
   const std::string name = std::filesystem::path(path).filename().string();
@@ -196,8 +200,8 @@ std::string WriteMap(const Map& map) {
   out << "  ],\n  \"blocks\": [\n";
   for (size_t i = 0; i < map.blocks.size(); ++i) {
     const Block& b = map.blocks[i];
-    out << "    {\"isWater\": " << (b.is_water ? "true" : "false") << ", \"x\": " << FourDecimals(b.x)
-        << ", \"y\": " << FourDecimals(b.y) << ", \"colors\": ";
+    out << "    {\"isWater\": " << (b.is_water ? "true" : "false")
+        << ", \"x\": " << FourDecimals(b.x) << ", \"y\": " << FourDecimals(b.y) << ", \"colors\": ";
     WriteList(out, b.colors);
     out << ", \"viewNo\": " << b.view_no << ", \"gates\": ";
     WriteList(out, b.gates);

@@ -39,9 +39,13 @@ const char* SizeName(StageSize size) {
   return "?";
 }
 
-int MinLandTiles(int tiles) { return std::max(2, (30 * tiles + 99) / 100); }
+int MinLandTiles(int tiles) {
+  return std::max(2, (30 * tiles + 99) / 100);
+}
 
-int MaxLandTiles(int tiles) { return 45 * tiles / 100; }
+int MaxLandTiles(int tiles) {
+  return 45 * tiles / 100;
+}
 
 bool LandShareAllowed(int land, int tiles) {
   return land >= 2 && 100 * land >= 30 * tiles && 100 * land <= 45 * tiles;

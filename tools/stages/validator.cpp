@@ -8,8 +8,12 @@
 
 namespace tuvrel::stages {
 
-std::string TileName(int tile) { return "tile " + std::to_string(tile); }
-std::string CreatureName(int creature) { return "creature " + std::to_string(creature); }
+std::string TileName(int tile) {
+  return "tile " + std::to_string(tile);
+}
+std::string CreatureName(int creature) {
+  return "creature " + std::to_string(creature);
+}
 
 const char* RuleTitle(int rule) {
   static const char* const kTitles[] = {"",
