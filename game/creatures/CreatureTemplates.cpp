@@ -1,0 +1,128 @@
+#include "game/creatures/CreatureTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/world.h"
+#include "game/core/GameDefine.h"
+#include "game/creatures/CreatureModels.h"
+#include "game/creatures/DozoDozoGenerator.h"
+#include "game/creatures/ShadowManager.h"
+
+namespace {
+
+using engine::Object;
+using engine::World;
+using MeshPtr = std::shared_ptr<const engine::Mesh>;
+
+MeshPtr Share(engine::Mesh mesh) {
+  return std::make_shared<const engine::Mesh>(std::move(mesh));
+}
+
+Object* MakeShown(World& world, const std::string& name, const MeshPtr& mesh, glm::vec4 colour,
+                  Object* parent = nullptr) {
+  Object* o = world.CreateObject(name, parent);
+  auto* renderer = o->Add<engine::MeshRenderer>();
+  renderer->mesh = mesh;
+  renderer->colour = colour;
+  return o;
+}
+
+Object* MakeLocator(World& world, Object* part, const std::string& name, glm::vec3 position,
+                    glm::quat rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) {
+  Object* locator = world.CreateObject(name, part);
+  locator->SetLocalPosition(position);
+  locator->SetLocalRotation(rotation);
+  return locator;
+}
+
+std::string PartPath(const char* part, int kind) {
+  return std::string("dizuradu/") + part + "/" + std::to_string(kind);
+}
+
+void RegisterLegs() {
+  for (int kind = 0; kind < GameDefine::DOZO_LEG_KIND; ++kind) {
+    creature_models::LegModel model = creature_models::MakeLeg(kind);
+    MeshPtr mesh = Share(std::move(model.mesh));
+    const float top = model.top;
+    const std::string name = "leg_" + std::to_string(kind);
+    engine::Resources::RegisterTemplate(PartPath("leg", kind), [=](World& world) {
+      Object* leg = MakeShown(world, name, mesh, creature_models::kLegYellow);
+      MakeLocator(world, leg, "Locator_leg", glm::vec3(0.0f, top, 0.0f));
+      return leg;
+    });
+  }
+}
+
+void RegisterBodies() {
+  for (int kind = 0; kind < GameDefine::DOZO_BODY_KIND; ++kind) {
+    creature_models::BodyModel model = creature_models::MakeBody(kind);
+    MeshPtr mesh = Share(std::move(model.mesh));
+    const std::string name = "body_" + std::to_string(kind);
+    const glm::vec3 shoulder = model.shoulder;
+    const glm::vec3 left_shoulder(-shoulder.x, shoulder.y, shoulder.z);
+    // The arms reach out along their own +x: to the right, and, turned half
+    // round, to the left; both hang down a little.
+    const glm::quat droop = engine::AngleAxis(-model.arm_droop, engine::kForward);
+    const glm::quat left = engine::AngleAxis(180.0f, engine::kUp) * droop;
+    const glm::vec3 face = model.face;
+    const glm::vec3 horn = model.horn;
+    const glm::vec3 ring(model.ring_radius, model.ring_height, 0.0f);
+    engine::Resources::RegisterTemplate(PartPath("body", kind), [=](World& world) {
+      Object* body = MakeShown(world, name, mesh, creature_models::kBodyYellow);
+      MakeLocator(world, body, "Locator_face", face);
+      MakeLocator(world, body, "Locator_arm_righit", shoulder, droop);
+      MakeLocator(world, body, "Locator_arm_left", left_shoulder, left);
+      MakeLocator(world, body, "Locator_horn", horn);
+      MakeLocator(world, body, "Locator_horn_alt", ring);
+      return body;
+    });
+  }
+}
+
+void RegisterFace() {
+  MeshPtr eyes = Share(creature_models::MakeEyes());
+  MeshPtr mouth = Share(creature_models::MakeMouth());
+  engine::Resources::RegisterTemplate(PartPath("face", 0), [=](World& world) {
+    Object* face = MakeShown(world, "face_0", eyes, creature_models::kEyeDark);
+    MakeShown(world, "mouth", mouth, creature_models::kMouthDark, face);
+    return face;
+  });
+}
+
+void RegisterSimpleParts(const char* part, int kinds, engine::Mesh (*make)(int), glm::vec4 colour) {
+  for (int kind = 0; kind < kinds; ++kind) {
+    MeshPtr mesh = Share(make(kind));
+    const std::string name = std::string(part) + "_" + std::to_string(kind);
+    engine::Resources::RegisterTemplate(
+        PartPath(part, kind), [=](World& world) { return MakeShown(world, name, mesh, colour); });
+  }
+}
+
+void RegisterShadow() {
+  MeshPtr disc = Share(creature_models::MakeShadowDisc());
+  engine::Resources::RegisterTemplate("Game/shadow", [=](World& world) {
+    Object* shadow = MakeShown(world, "shadow", disc, creature_models::kShadowDark);
+    shadow->Get<engine::MeshRenderer>()->unlit = true;
+    shadow->Add<ShadowManager>();
+    return shadow;
+  });
+}
+
+}  // namespace
+
+void RegisterCreatureTemplates() {
+  RegisterLegs();
+  RegisterBodies();
+  RegisterFace();
+  RegisterSimpleParts("arm", GameDefine::DOZO_ARM_KIND, creature_models::MakeArm,
+                      creature_models::kArmYellow);
+  RegisterSimpleParts("horn", GameDefine::DOZO_HORN_KIND, creature_models::MakeHorn,
+                      creature_models::kHornYellow);
+  RegisterShadow();
+  engine::Resources::RegisterTemplate("dizuradu", [](World& world) {
+    Object* root = world.CreateObject("dizuradu");
+    root->Add<DozoDozoGenerator>();
+    return root;
+  });
+}
