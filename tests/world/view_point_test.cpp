@@ -1,0 +1,127 @@
+#include "game/world/ViewPointProperty.h"
+
+#include <gtest/gtest.h>
+
+#include "game/creatures/DozoDozoGenerator.h"
+#include "game/world/MaterializeMap.h"
+#include "tests/world/ruin_world.h"
+
+namespace {
+
+using GameDefine::SCENE;
+
+TEST(ViewPoints, NumberedFromTheMapAndShownOnlyInTheAnswerScene) {
+  for (SCENE scene : {SCENE::GAME, SCENE::ANSWER}) {
+    const bool answer = scene == SCENE::ANSWER;
+    SCOPED_TRACE(answer ? "ANSWER" : "GAME");
+    RuinWorld ruin;
+    ruin.WriteMap(1, MapOf({Water(0, 0, 2), Water(0, 1.75f), Water(1.5155f, 0.875f, 0)}));
+    ruin.Play(scene, 1);
+    const std::vector<engine::Object*> points = ruin.CopiesOf("Abstract/ViewPoint");
+    ASSERT_EQ(points.size(), 2u);
+    const struct {
+      int number;
+      glm::vec3 pos;
+    } expected[] = {{3, {0, -10, 0}}, {1, {16.6705f, -10, 9.625f}}};
+    for (int i = 0; i < 2; ++i) {
+      auto* property = points[i]->Get<ViewPointProperty>();
+      ASSERT_NE(property, nullptr);
+      EXPECT_EQ(points[i]->tag(), "ViewPoint");
+      EXPECT_EQ(property->view_number, expected[i].number);
+      EXPECT_NEAR(glm::distance(points[i]->Position(), expected[i].pos), 0.0f, 1e-4f);
+      ASSERT_NE(property->text_object, nullptr);
+      EXPECT_EQ(property->text_object->ActiveInHierarchy(), answer);
+      if (answer) {
+        EXPECT_EQ(property->text_object->Get<engine::Text3D>()->text,
+                  std::to_string(expected[i].number));
+      }
+    }
+    // The view point comes before its tile's water piece.
+    EXPECT_LT(points[0]->id(), ruin.CopiesOf(answer ? "Answer/water" : "Game/water")[0]->id());
+  }
+}
+
+TEST(Teleportation, PutsThePlayerAboveTheChosenViewPoint) {
+  const glm::vec3 start(0.0f, GameDefine::PLAYER_HIGH_POS, 0.0f);
+  const struct {
+    int selected;
+    glm::vec3 expected;
+  } cases[] = {
+      {1, {0, 10, 0}},
+      {2, {0, 10, 19.25f}},  // two view points 2: the first found
+      {3, start},            // no such view point: not moved
+      {0, start},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.selected);
+    RuinWorld ruin;
+    ruin.WriteMap(1, MapOf({Water(0, 0, 0), Water(0, 1.75f, 1), Water(1.5155f, 0.875f, 1)}));
+    Condition::selected_view_number = c.selected;
+    ruin.Play(SCENE::GAME, 1);
+    engine::Object* player = ruin.world.FindWithTag("Player");
+    ASSERT_NE(player, nullptr);
+    EXPECT_NEAR(glm::distance(player->Position(), c.expected), 0.0f, 1e-4f);
+    ASSERT_GE(player->ChildCount(), 1);
+    EXPECT_NE(player->Child(0)->Get<engine::Camera>(), nullptr);
+  }
+}
+
+TEST(LocateMonster, CreaturesStandOnTheirStartOrItsBend) {
+  const struct {
+    const char* start;  // gates of the starting land tile, or "water"
+    glm::vec3 offset;   // from the tile's centre at height 3
+  } cases[] = {
+      {"010100", {3.0311f, 0, 1.75f}},
+      {"010001", {-3.0311f, 0, 1.75f}},
+      {"010010", {0, 0, 0}},
+      {"010000", {0, 0, 0}},
+      {"water", {0, 0, 0}},
+  };
+  for (SCENE scene : {SCENE::GAME, SCENE::ANSWER}) {
+    const bool answer = scene == SCENE::ANSWER;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(answer ? "ANSWER " : "GAME ") + c.start);
+      RuinWorld ruin;
+      const bool water = std::string_view(c.start) == "water";
+      const float x = 1.5155f, y = -0.875f;
+      // Creature 1 starts on the tested tile and walks up to the tile above.
+      ruin.WriteMap(
+          1, MapOf({Water(0, 0), water ? Water(x, y) : Land(x, y, c.start), Water(x, y + 1.75f)},
+                   {{0, 1}, {1, 2}}));
+      ruin.Play(scene, 1);
+      const std::vector<engine::Object*> seeds =
+          ruin.CopiesOf(answer ? "Answer/dizuradu_seed" : "Game/dizuradu_seed");
+      ASSERT_EQ(seeds.size(), 2u);
+      const glm::vec3 expected = glm::vec3(16.6705f, 3.0f, -9.625f) + c.offset;
+      EXPECT_NEAR(glm::distance(seeds[1]->Position(), expected), 0.0f, 1e-3f);
+      auto* generator = seeds[1]->Get<DozoDozoGenerator>();
+      if (answer) {
+        EXPECT_EQ(generator, nullptr);
+        EXPECT_EQ(seeds[1]->name(), "dizuradu_seed");
+        continue;
+      }
+      ASSERT_NE(generator, nullptr);
+      EXPECT_EQ(generator->dozo_id, 1);
+      EXPECT_EQ(seeds[1]->name(), "dizuradu_1");
+      // Turned toward the centre of its second tile.
+      const glm::vec3 ahead = glm::vec3(16.6705f, 3.0f, 9.625f) - seeds[1]->Position();
+      EXPECT_NEAR(glm::dot(glm::normalize(seeds[1]->Forward()), glm::normalize(ahead)), 1.0f,
+                  1e-4f);
+    }
+  }
+}
+
+TEST(LocateMonster, MonsterPositionIsTheStepsTileAtCreatureHeight) {
+  Map map;
+  map.blocks.resize(2);
+  map.blocks[1].x = 1.5155f;
+  map.blocks[1].y = 0.875f;
+  map.monsters.push_back(Monster{{0, 1}});
+  const glm::vec3 p = MaterializeMap::GetMonsterPosition(map, 0, 1);
+  EXPECT_NEAR(glm::distance(p, glm::vec3(16.6705f, 3.0f, 9.625f)), 0.0f, 1e-4f);
+  // Ids outside the map read nothing out of range.
+  for (auto [m, s] : {std::pair{1, 0}, {0, 2}, {-1, 0}, {0, -1}})
+    EXPECT_EQ(MaterializeMap::GetMonsterPosition(map, m, s), glm::vec3(0, 3, 0));
+}
+
+}  // namespace
