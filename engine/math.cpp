@@ -9,7 +9,13 @@ glm::quat AngleAxis(float degrees, glm::vec3 axis) {
 }
 
 glm::quat Euler(glm::vec3 degrees) {
-  return AngleAxis(degrees.y, kUp) * AngleAxis(degrees.x, kRight) * AngleAxis(degrees.z, kForward);
+  // The axes are unit vectors already, and a turn of 0 is the identity,
+  // whose product changes nothing: most turns are about one axis only.
+  glm::quat q(1.0f, 0.0f, 0.0f, 0.0f);
+  if (degrees.y != 0.0f) q = glm::angleAxis(glm::radians(degrees.y), kUp);
+  if (degrees.x != 0.0f) q = q * glm::angleAxis(glm::radians(degrees.x), kRight);
+  if (degrees.z != 0.0f) q = q * glm::angleAxis(glm::radians(degrees.z), kForward);
+  return q;
 }
 
 static float Wrap360(float degrees) {
@@ -45,8 +51,8 @@ glm::quat LookRotation(glm::vec3 forward, glm::vec3 up) {
   glm::vec3 r = glm::cross(up, f);
   if (glm::length(r) < 1e-6f) {
     // Forward is parallel to up: any right axis will do; keep x when we can.
-    r = glm::cross(kForward, f);
-    if (glm::length(r) < 1e-6f) r = kRight;
+    r = kRight - f * glm::dot(f, kRight);
+    if (glm::length(r) < 1e-6f) r = glm::cross(kUp, f);
   }
   r = glm::normalize(r);
   glm::vec3 u = glm::cross(f, r);

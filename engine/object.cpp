@@ -9,7 +9,8 @@
 
 namespace engine {
 
-Object::Object(World& world, int id, std::string name) : world_(world), id_(id), name_(std::move(name)) {}
+Object::Object(World& world, int id, std::string name)
+    : world_(world), id_(id), name_(std::move(name)) {}
 
 Object::~Object() = default;
 
@@ -177,8 +178,12 @@ bool Object::Deliver(std::string_view name, const MessageArg& arg) {
     if (!table) continue;
     auto it = table->find(name);
     if (it == table->end()) continue;
-    it->second(*b, arg);
     handled = true;
+    try {
+      it->second(*b, arg);
+    } catch (...) {
+      world_.LogFailure(b->ClassName() + " message '" + std::string(name) + "'");
+    }
   }
   return handled;
 }

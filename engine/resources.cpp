@@ -65,6 +65,12 @@ std::optional<std::filesystem::path> Resources::Find(
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path, std::string* error) const {
+  if (!IsSafe(path)) {
+    if (error)
+      *error = "resource path \"" + std::string(path) +
+               "\" refused: a resource path is relative and stays inside the asset folders";
+    return std::nullopt;
+  }
   auto file = Find(path, {".json", ".txt", ""});
   if (!file) {
     if (error) *error = "resource not found: \"" + std::string(path) + "\"";

@@ -26,7 +26,10 @@ class ScreenFade {
   float cover() const { return cover_; }
   glm::vec4 colour() const { return colour_; }
   bool busy() const { return !steps_.empty(); }
-  void Clear() { steps_.clear(); }
+  void Clear() {
+    steps_.clear();
+    held_ = 0.0f;
+  }
 
   // Runs this frame's part of the steps; `load` loads a scene.
   void Tick(float delta_time, const std::function<void(int scene)>& load);

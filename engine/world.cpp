@@ -32,8 +32,12 @@ World::~World() {
   if (current_ == this) current_ = nullptr;
 }
 
-World& World::Current() { return *current_; }
-bool World::HasCurrent() { return current_ != nullptr; }
+World& World::Current() {
+  return *current_;
+}
+bool World::HasCurrent() {
+  return current_ != nullptr;
+}
 
 // ---------------------------------------------------------------- objects
 
@@ -91,12 +95,55 @@ void World::Attached(Component& component) {
     CreateNow(*b);
 }
 
+void World::Run(Behaviour& b, Moment moment) {
+  try {
+    switch (moment) {
+      case Moment::Create:
+        b.OnCreate();
+        return;
+      case Moment::Enable:
+        b.OnEnable();
+        return;
+      case Moment::Disable:
+        b.OnDisable();
+        return;
+      case Moment::SceneStart:
+        b.OnSceneStart();
+        return;
+      case Moment::Frame:
+        b.OnFrame();
+        return;
+      case Moment::Gui:
+        b.OnGui();
+        return;
+      case Moment::Destroy:
+        b.OnDestroy();
+        return;
+    }
+  } catch (...) {
+    static const char* const kNames[] = {"OnCreate", "OnEnable", "OnDisable", "OnSceneStart",
+                                         "OnFrame",  "OnGui",    "OnDestroy"};
+    LogFailure(b.ClassName() + "." + kNames[static_cast<int>(moment)]);
+  }
+}
+
+void World::LogFailure(const std::string& where) {
+  std::string what = "unknown error";
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+  }
+  Log("ERROR: " + where + " failed: " + what);
+}
+
 void World::CreateNow(Behaviour& b) {
   b.created_ = true;
-  b.OnCreate();
+  Run(b, Moment::Create);
   if (b.removed() || !b.object()->ActiveInHierarchy() || !b.enabled_ || b.enable_called_) return;
   b.enable_called_ = true;
-  b.OnEnable();
+  Run(b, Moment::Enable);
   if (!b.started_ && !b.start_queued_) {
     b.start_queued_ = true;
     pending_start_.push_back(&b);
@@ -123,7 +170,7 @@ void World::Activated(Object& root) {
       }
       if (b->enabled_ && !b->enable_called_) {
         b->enable_called_ = true;
-        b->OnEnable();
+        Run(*b, Moment::Enable);
         if (!b->started_ && !b->start_queued_) {
           b->start_queued_ = true;
           pending_start_.push_back(b);
@@ -142,7 +189,7 @@ void World::Deactivated(Object& root) {
       if (!b) continue;
       if (b->enable_called_) {
         b->enable_called_ = false;
-        b->OnDisable();
+        Run(*b, Moment::Disable);
       }
       StopSequences(*b);
     }
@@ -156,24 +203,30 @@ void Behaviour::set_enabled(bool enabled) {
   World& w = world();
   if (enabled && !enable_called_) {
     enable_called_ = true;
-    OnEnable();
+    w.Run(*this, World::Moment::Enable);
     if (!started_ && !start_queued_) {
       start_queued_ = true;
       w.pending_start_.push_back(this);
     }
   } else if (!enabled && enable_called_) {
     enable_called_ = false;
-    OnDisable();
+    w.Run(*this, World::Moment::Disable);
   }
 }
 
-bool Behaviour::IsActiveAndEnabled() const { return enabled_ && object()->ActiveInHierarchy(); }
+bool Behaviour::IsActiveAndEnabled() const {
+  return enabled_ && object()->ActiveInHierarchy();
+}
 
 SequenceId Behaviour::StartSequence(Sequence sequence) {
   return world().StartSequence(*this, std::move(sequence));
 }
-void Behaviour::StopSequence(SequenceId id) { world().StopSequence(*this, id); }
-void Behaviour::StopAllSequences() { world().StopSequences(*this); }
+void Behaviour::StopSequence(SequenceId id) {
+  world().StopSequence(*this, id);
+}
+void Behaviour::StopAllSequences() {
+  world().StopSequences(*this);
+}
 
 void World::Destroy(Object* object) {
   if (!object) return;
@@ -226,9 +279,9 @@ void World::ComponentGone(Component& component) {
     pressed_button_ = nullptr;
 }
 
-static void EndBehaviour(Behaviour& b, bool active) {
-  if (active && b.enabled() && b.created()) b.OnDisable();
-  if (b.created()) b.OnDestroy();
+void World::EndBehaviour(Behaviour& b, bool active) {
+  if (active && b.enabled() && b.created()) Run(b, Moment::Disable);
+  if (b.created()) Run(b, Moment::Destroy);
 }
 
 void World::DestroyNow(const std::vector<Object*>& doomed) {
@@ -256,8 +309,8 @@ void World::DestroyNow(const std::vector<Object*>& doomed) {
       siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
     }
   }
-  std::erase_if(behaviours_, [](Behaviour* b) { return b == nullptr; });
-  std::erase_if(pending_start_, [](Behaviour* b) { return b == nullptr; });
+  // The behaviour lists keep their places (emptied) until the frame's
+  // removals: a scene may be loaded while a frame loop walks them.
   std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->destroy_pending_; });
 }
 
@@ -276,8 +329,6 @@ void World::RemovePending() {
       auto& list = c->object()->components_;
       std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
-    std::erase_if(behaviours_, [](Behaviour* b) { return b == nullptr; });
-    std::erase_if(pending_start_, [](Behaviour* b) { return b == nullptr; });
   }
   if (!pending_destroy_objects_.empty()) {
     std::vector<Object*> roots;
@@ -292,6 +343,7 @@ void World::RemovePending() {
     }
     DestroyNow(doomed);
   }
+  std::erase_if(behaviours_, [](Behaviour* b) { return b == nullptr; });
 }
 
 // ---------------------------------------------------------------- scenes
@@ -359,14 +411,14 @@ void World::Step(float delta_time) {
   std::size_t count = behaviours_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b && b->started_ && b->IsActiveAndEnabled()) b->OnFrame();
+    if (b && b->started_ && b->IsActiveAndEnabled()) Run(*b, Moment::Frame);
   }
   ResumeSequences();
   tweens_.Update(delta_time_, frame_count_);
   count = behaviours_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b && b->started_ && b->IsActiveAndEnabled()) b->OnGui();
+    if (b && b->started_ && b->IsActiveAndEnabled()) Run(*b, Moment::Gui);
   }
   for (std::size_t i = 0; i < timed_destroy_.size(); ++i)
     if (time_ >= timed_destroy_[i].when - 1e-6) Destroy(timed_destroy_[i].object);
@@ -385,7 +437,7 @@ void World::RunPendingStarts() {
     b->start_queued_ = false;
     if (b->started_ || !b->IsActiveAndEnabled()) continue;
     b->started_ = true;
-    b->OnSceneStart();
+    Run(*b, Moment::SceneStart);
   }
   pending_start_.clear();
 }
@@ -403,7 +455,12 @@ void World::DispatchTaps() {
     Button* button = ButtonAt(in.pointer_position);
     if (button != pressed) return;
     events_.Emit("tap", {{"object", button->object()->name()}});
-    if (button->on_click) button->on_click();
+    if (!button->on_click) return;
+    try {
+      button->on_click();
+    } catch (...) {
+      LogFailure("button '" + button->object()->name() + "' on_click");
+    }
   }
 }
 
@@ -498,11 +555,23 @@ void World::ResumeSequences() {
     auto& p = e.handle.promise();
     using Wait = Sequence::promise_type::Wait;
     if (p.wait == Wait::Seconds && time_ < e.wake_time - 1e-6) continue;
-    if (p.wait == Wait::Until && p.until && !p.until()) continue;
+    if (p.wait == Wait::Until && p.until) {
+      bool ready = false;
+      try {
+        ready = p.until();
+      } catch (...) {
+        p.error = std::current_exception();  // logged when the sequence is finished below
+        sequences_[i].dead = true;
+        continue;
+      }
+      if (!ready) continue;
+    }
+    // The condition and the step may start sequences, which moves the list:
+    // from here on only the index is safe, not `e`.
     p.wait = Wait::None;
-    Sequence::Handle h = e.handle;
+    Sequence::Handle h = sequences_[i].handle;
     running_handle_ = h;
-    h.resume();  // may start sequences: `e` is not to be used after this
+    h.resume();
     running_handle_ = {};
     if (h.done())
       FinishSequence(sequences_[i]);
@@ -638,9 +707,15 @@ Button* World::ButtonAt(glm::vec2 point) const {
   return hit;
 }
 
-void World::set_render_server(std::unique_ptr<RenderServer> server) { render_ = std::move(server); }
-void World::set_audio_server(std::unique_ptr<AudioServer> server) { audio_ = std::move(server); }
-void World::set_system(std::unique_ptr<SystemServices> system) { system_ = std::move(system); }
+void World::set_render_server(std::unique_ptr<RenderServer> server) {
+  render_ = std::move(server);
+}
+void World::set_audio_server(std::unique_ptr<AudioServer> server) {
+  audio_ = std::move(server);
+}
+void World::set_system(std::unique_ptr<SystemServices> system) {
+  system_ = std::move(system);
+}
 
 void World::OpenUrl(const std::string& url) {
   events_.Emit("open_url", {{"url", url}});

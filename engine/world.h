@@ -159,6 +159,14 @@ class World {
     double when;
   };
 
+  enum class Moment { Create, Enable, Disable, SceneStart, Frame, Gui, Destroy };
+  // Runs one moment of a behaviour. What it throws is logged and goes no
+  // further: one faulty behaviour does not stop the others.
+  void Run(Behaviour& behaviour, Moment moment);
+  // Inside a catch block: logs the error in flight, naming who failed where.
+  void LogFailure(const std::string& where);
+  void EndBehaviour(Behaviour& behaviour, bool active);
+
   void Attached(Component& component);
   void CreateNow(Behaviour& behaviour);
   void Activated(Object& root);

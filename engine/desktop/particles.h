@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/desktop/scene_draw_list.h"
+
+namespace engine::desktop {
+
+// One billboard of a particle system, ready to draw.
+struct Billboard {
+  glm::vec3 position{0.0f};
+  float size = 1.0f;
+  glm::vec4 colour{1.0f};
+  bool additive = false;  // fire glows; bubbles and splash are see-through
+};
+
+// Moves the particles of every particle system in the scene. The systems
+// only say what they look like (kind, colour, size, rate); how the particles
+// fly is decided here: fire rises and fades, bubbles rise and wobble, a
+// splash bursts along its forward axis and falls back.
+class ParticleSimulator {
+ public:
+  // Advances by `dt` seconds: systems that are gone lose their particles,
+  // playing ones emit new ones.
+  void Update(const std::vector<EmitterDraw>& emitters, float dt);
+  // The particles of all systems.
+  void Collect(std::vector<Billboard>& out) const;
+  std::size_t particle_count() const;
+
+ private:
+  struct Particle {
+    glm::vec3 position;
+    glm::vec3 velocity;
+    float age;
+    float life;
+    float size;
+    float phase;
+  };
+  enum class Kind { Fire, Bubbles, Splash };
+  struct State {
+    Kind kind = Kind::Fire;
+    glm::vec4 colour{1.0f};
+    float emitted = 0.0f;  // particles owed by the emission rate
+    float age = 0.0f;
+    std::vector<Particle> particles;
+    bool seen = false;
+  };
+  void Emit(State& state, const EmitterDraw& emitter);
+  static Kind KindOf(const std::string& name);
+  float Uniform(float lo, float hi);
+
+  // By system and object, so that a new system at a freed address starts anew.
+  std::map<std::pair<const void*, int>, State> states_;
+  // The renderer's own generator: drawing never changes the game's draws.
+  std::minstd_rand random_{12345u};
+};
+
+}  // namespace engine::desktop

@@ -1,0 +1,116 @@
+#include "engine/desktop/scene_draw_list.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/world.h"
+
+namespace engine::desktop {
+
+namespace {
+
+class Gatherer {
+ public:
+  explicit Gatherer(SceneDrawList& list) : list_(list) {}
+
+  void Visit(const Object& object, const glm::mat4& parent) {
+    if (!object.ActiveSelf()) return;
+    const glm::mat4 model = parent * object.LocalMatrix();
+    const LetterSpacing* spacing = nullptr;
+    const Text3D* text = nullptr;
+    for (const auto& component : object.components()) {
+      Component* c = component.get();
+      if (c->removed()) continue;
+      if (auto* mesh = dynamic_cast<MeshRenderer*>(c)) {
+        AddMesh(*mesh, model);
+      } else if (auto* camera = dynamic_cast<Camera*>(c)) {
+        CameraDraw draw{camera, glm::vec3(model[3]), object.Rotation()};
+        (camera->target_picture.empty() ? list_.screen_cameras : list_.picture_cameras)
+            .push_back(draw);
+      } else if (auto* t = dynamic_cast<Text3D*>(c)) {
+        text = t;
+      } else if (auto* s = dynamic_cast<LetterSpacing*>(c)) {
+        spacing = s;
+      } else if (auto* particles = dynamic_cast<ParticleSystem*>(c)) {
+        const glm::vec3 forward = glm::mat3(model) * kForward;
+        const float length = glm::length(forward);
+        list_.emitters.push_back({particles, object.id(), glm::vec3(model[3]),
+                                  length > 0.0f ? forward / length : kUp,
+                                  glm::vec3(glm::length(glm::vec3(model[0])),
+                                            glm::length(glm::vec3(model[1])),
+                                            glm::length(glm::vec3(model[2])))});
+      }
+    }
+    if (text != nullptr && !text->text.empty() && text->colour.a > 0.0f) {
+      list_.texts.push_back(
+          {text, model, glm::vec3(model[3]), spacing != nullptr ? spacing->spacing : 0.0f});
+    }
+    for (const Object* child : object.Children()) Visit(*child, model);
+  }
+
+ private:
+  void AddMesh(const MeshRenderer& renderer, const glm::mat4& model) {
+    if (!renderer.mesh || renderer.mesh->indices.empty() || renderer.colour.a <= 0.0f) return;
+    MeshDraw draw;
+    draw.mesh = renderer.mesh.get();
+    draw.renderer = &renderer;
+    draw.model = model;
+    draw.normal_matrix = glm::inverseTranspose(glm::mat3(model));
+    draw.centre = glm::vec3(model[3]);
+    draw.colour = renderer.colour;
+    draw.unlit = renderer.unlit;
+    (renderer.colour.a < 0.999f ? list_.transparent : list_.opaque).push_back(draw);
+  }
+
+  SceneDrawList& list_;
+};
+
+}  // namespace
+
+void SceneDrawList::Clear() {
+  screen_cameras.clear();
+  picture_cameras.clear();
+  opaque.clear();
+  transparent.clear();
+  texts.clear();
+  emitters.clear();
+}
+
+void BuildSceneDrawList(const World& world, SceneDrawList& list) {
+  list.Clear();
+  Gatherer gatherer(list);
+  const glm::mat4 identity(1.0f);
+  for (const auto& object : world.objects())
+    if (object->Parent() == nullptr && !object->destroyed()) gatherer.Visit(*object, identity);
+  auto by_depth = [](const CameraDraw& a, const CameraDraw& b) {
+    return a.camera->depth < b.camera->depth;
+  };
+  std::stable_sort(list.screen_cameras.begin(), list.screen_cameras.end(), by_depth);
+  std::stable_sort(list.picture_cameras.begin(), list.picture_cameras.end(), by_depth);
+}
+
+void SortBackToFront(std::vector<MeshDraw>& draws, glm::vec3 eye) {
+  std::stable_sort(draws.begin(), draws.end(), [eye](const MeshDraw& a, const MeshDraw& b) {
+    const glm::vec3 da = a.centre - eye;
+    const glm::vec3 db = b.centre - eye;
+    return glm::dot(da, da) > glm::dot(db, db);
+  });
+}
+
+glm::mat4 ViewMatrix(glm::vec3 position, const glm::quat& rotation) {
+  glm::mat4 camera = glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(rotation);
+  return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(camera);
+}
+
+glm::mat4 ProjectionMatrix(float fov_degrees, float aspect, float near_plane, float far_plane) {
+  const float fov = glm::radians(std::clamp(fov_degrees, 1.0f, 179.0f));
+  float vertical = fov;
+  if (aspect < 1.0f) vertical = 2.0f * std::atan(std::tan(fov * 0.5f) / aspect);
+  vertical = std::min(vertical, glm::radians(170.0f));
+  return glm::perspective(vertical, aspect, std::max(near_plane, 1e-4f),
+                          std::max(far_plane, near_plane + 1e-3f));
+}
+
+}  // namespace engine::desktop

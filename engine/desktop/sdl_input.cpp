@@ -1,0 +1,155 @@
+#include "engine/desktop/sdl_input.h"
+
+#include <cmath>
+
+namespace engine::desktop {
+
+SdlInput::~SdlInput() {
+  if (accelerometer_) SDL_SensorClose(accelerometer_);
+  if (gyroscope_) SDL_SensorClose(gyroscope_);
+}
+
+void SdlInput::OpenSensors() {
+  if (SDL_WasInit(SDL_INIT_SENSOR) == 0) return;
+  for (int i = 0; i < SDL_NumSensors(); ++i) {
+    const SDL_SensorType type = SDL_SensorGetDeviceType(i);
+    if (type == SDL_SENSOR_ACCEL && accelerometer_ == nullptr) accelerometer_ = SDL_SensorOpen(i);
+    if (type == SDL_SENSOR_GYRO && gyroscope_ == nullptr) gyroscope_ = SDL_SensorOpen(i);
+  }
+}
+
+glm::vec2 SdlInput::ToScreen(float x, float y) const {
+  glm::vec2 p(x, static_cast<float>(screen_.y) - y);
+  if (cardboard_ && eye_width_ > 0) p.x = std::fmod(p.x, static_cast<float>(eye_width_));
+  return p;
+}
+
+void SdlInput::PointerDown(glm::vec2 position) {
+  held_ = true;
+  pressed_ = true;
+  position_ = position;
+  if (cardboard_ && accelerometer_ == nullptr) jump_.Start();
+}
+
+void SdlInput::PointerUp(glm::vec2 position) {
+  if (!held_) return;
+  held_ = false;
+  released_ = true;
+  position_ = position;
+}
+
+void SdlInput::PointerMove(glm::vec2 position, float dx) {
+  position_ = position;
+  axis_x_ += dx * kAxisPerPixel;
+}
+
+bool SdlInput::HandleEvent(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which == SDL_TOUCH_MOUSEID) return true;  // the finger events have it
+      if (e.button.button == SDL_BUTTON_LEFT)
+        PointerDown(ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      if (e.button.button == SDL_BUTTON_RIGHT) right_held_ = true;
+      return true;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID) return true;
+      if (e.button.button == SDL_BUTTON_LEFT)
+        PointerUp(ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      if (e.button.button == SDL_BUTTON_RIGHT) right_held_ = false;
+      return true;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
+      PointerMove(ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)),
+                  static_cast<float>(e.motion.xrel));
+      if (right_held_ && gyroscope_ == nullptr)
+        head_.Turn(static_cast<float>(e.motion.xrel) * kHeadDegreesPerPixel,
+                   static_cast<float>(e.motion.yrel) * kHeadDegreesPerPixel);
+      return true;
+    case SDL_FINGERDOWN:
+      if (finger_down_) return true;
+      finger_down_ = true;
+      finger_ = e.tfinger.fingerId;
+      PointerDown(ToScreen(e.tfinger.x * screen_.x, e.tfinger.y * screen_.y));
+      return true;
+    case SDL_FINGERUP:
+      if (!finger_down_ || e.tfinger.fingerId != finger_) return true;
+      finger_down_ = false;
+      PointerUp(ToScreen(e.tfinger.x * screen_.x, e.tfinger.y * screen_.y));
+      return true;
+    case SDL_FINGERMOTION:
+      if (!finger_down_ || e.tfinger.fingerId != finger_) return true;
+      PointerMove(ToScreen(e.tfinger.x * screen_.x, e.tfinger.y * screen_.y),
+                  e.tfinger.dx * screen_.x);
+      return true;
+    case SDL_KEYDOWN:
+      if (e.key.repeat) return e.key.keysym.sym == SDLK_SPACE || e.key.keysym.sym == SDLK_j;
+      if (e.key.keysym.sym == SDLK_SPACE) {
+        space_ = true;
+        return true;
+      }
+      if (e.key.keysym.sym == SDLK_j) {
+        jump_.Start();
+        return true;
+      }
+      return false;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        right_held_ = false;
+        if (held_) PointerUp(position_);
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+void SdlInput::Advance(float dt) {
+  if (gyroscope_ == nullptr) {
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    if (keys != nullptr) {
+      const float yaw = static_cast<float>(keys[SDL_SCANCODE_RIGHT] - keys[SDL_SCANCODE_LEFT]);
+      const float pitch = static_cast<float>(keys[SDL_SCANCODE_DOWN] - keys[SDL_SCANCODE_UP]);
+      head_.Turn(yaw * kHeadKeyYawSpeed * dt, pitch * kHeadKeyPitchSpeed * dt);
+    }
+    attitude_ = head_.Attitude();
+    rotation_rate_ = head_.RotationRate(dt);
+  } else {
+    // SDL reports the rate only: the attitude is its sum over time, starting
+    // from looking ahead.
+    if (!attitude_started_) {
+      attitude_ = head_.Attitude();
+      attitude_started_ = true;
+    }
+    float rate[3] = {0.0f, 0.0f, 0.0f};
+    if (SDL_SensorGetData(gyroscope_, rate, 3) == 0) {
+      rotation_rate_ = glm::vec3(rate[0], rate[1], rate[2]);
+      const float speed = glm::length(rotation_rate_);
+      if (speed > 1e-6f && dt > 0.0f)
+        attitude_ = glm::normalize(attitude_ * glm::angleAxis(speed * dt, rotation_rate_ / speed));
+    }
+  }
+  if (accelerometer_ != nullptr) {
+    float a[3] = {0.0f, 0.0f, 0.0f};
+    if (SDL_SensorGetData(accelerometer_, a, 3) == 0)
+      rest_acceleration_ = glm::vec3(a[0], a[1], a[2]) / SDL_STANDARD_GRAVITY;
+  }
+}
+
+void SdlInput::Poll(InputState& state, long long) {
+  state.pointer_pressed = pressed_;
+  state.pointer_released = released_;
+  state.pointer_held = held_;
+  state.pointer_position = position_;
+  state.pointer_axis_x = axis_x_;
+  state.space_pressed = space_;
+  state.acceleration = jump_.Next(rest_acceleration_);
+  state.gyro_available = true;
+  state.attitude = attitude_;
+  state.rotation_rate = rotation_rate_;
+  pressed_ = false;
+  released_ = false;
+  axis_x_ = 0.0f;
+  space_ = false;
+}
+
+}  // namespace engine::desktop

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/desktop/emulated_sensors.h"
+#include "engine/input.h"
+
+namespace engine::desktop {
+
+// The devices of a desktop or a phone as the game's input: the mouse or the
+// first finger as the primary pointer, the keyboard, and the accelerometer
+// and gyroscope where the device has them. Without a gyroscope the head is
+// turned with the right mouse button held or the arrow keys; without an
+// accelerometer the J key (or a tap in the cardboard view) jumps.
+class SdlInput : public InputSource {
+ public:
+  // Pointer units per pixel of the horizontal pointer axis.
+  static constexpr float kAxisPerPixel = 0.1f;
+  // Head turning: degrees per pixel of a right-button drag, and degrees per
+  // second while an arrow key is held.
+  static constexpr float kHeadDegreesPerPixel = 0.25f;
+  static constexpr float kHeadKeyYawSpeed = 90.0f;
+  static constexpr float kHeadKeyPitchSpeed = 60.0f;
+
+  SdlInput() : attitude_(head_.Attitude()) {}
+  SdlInput(const SdlInput&) = delete;
+  SdlInput& operator=(const SdlInput&) = delete;
+  ~SdlInput() override;
+
+  // Opens the accelerometer and gyroscope if there are any (SDL's sensor
+  // subsystem must be up; without it the emulations are used).
+  void OpenSensors();
+  bool has_accelerometer() const { return accelerometer_ != nullptr; }
+  bool has_gyroscope() const { return gyroscope_ != nullptr; }
+
+  // The window's size in pixels, to turn SDL's top-left positions into the
+  // game's bottom-left ones.
+  void set_screen_size(glm::ivec2 size) { screen_ = size; }
+  // In the cardboard view the overlay is laid out once per eye, `eye_width`
+  // pixels wide: pointer positions are taken within the eye.
+  void set_cardboard_view(bool on, int eye_width) {
+    cardboard_ = on;
+    eye_width_ = eye_width;
+  }
+
+  // Takes one event; true when it was an input event used here.
+  bool HandleEvent(const SDL_Event& event);
+  // Once a frame before the world steps: held keys turn the head, the
+  // sensors are read, the rotation rate is worked out.
+  void Advance(float dt);
+  void Poll(InputState& state, long long frame) override;
+
+  EmulatedHead& head() { return head_; }
+  EmulatedJump& jump() { return jump_; }
+
+ private:
+  glm::vec2 ToScreen(float x, float y) const;
+  void PointerDown(glm::vec2 position);
+  void PointerUp(glm::vec2 position);
+  void PointerMove(glm::vec2 position, float dx);
+
+  glm::ivec2 screen_{1280, 720};
+  bool cardboard_ = false;
+  int eye_width_ = 640;
+
+  bool held_ = false;
+  bool pressed_ = false;
+  bool released_ = false;
+  glm::vec2 position_{0.0f};
+  float axis_x_ = 0.0f;
+  bool space_ = false;
+  SDL_FingerID finger_ = 0;
+  bool finger_down_ = false;
+  bool right_held_ = false;
+
+  EmulatedHead head_;
+  EmulatedJump jump_;
+  glm::vec3 rest_acceleration_{0.0f, -1.0f, 0.0f};
+  glm::quat attitude_{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 rotation_rate_{0.0f};
+  bool attitude_started_ = false;
+
+  SDL_Sensor* accelerometer_ = nullptr;
+  SDL_Sensor* gyroscope_ = nullptr;
+};
+
+}  // namespace engine::desktop

@@ -1,0 +1,101 @@
+#include "engine/desktop/ui_draw_list.h"
+
+#include <algorithm>
+
+#include "engine/world.h"
+
+namespace engine::desktop {
+
+namespace {
+
+struct Placement {
+  glm::vec2 min{0.0f};
+  glm::vec2 size{0.0f};
+  glm::vec2 scale{1.0f};
+};
+
+class UiGatherer {
+ public:
+  explicit UiGatherer(std::vector<UiDraw>& out) : out_(out) {}
+
+  void Emit(const Object& object, const Placement& place) {
+    const LetterSpacing* spacing = object.Get<LetterSpacing>();
+    if (const Image* image = object.Get<Image>(); image && !image->removed()) {
+      UiDraw draw;
+      draw.min = place.min;
+      draw.size = place.size;
+      draw.image = image;
+      if (draw.size.x > 0.0f && draw.size.y > 0.0f && image->colour.a > 0.0f)
+        out_.push_back(draw);
+    }
+    if (const Label* label = object.Get<Label>(); label && !label->removed()) {
+      UiDraw draw;
+      draw.min = place.min;
+      draw.size = place.size;
+      draw.label = label;
+      draw.font_pixels = label->font_size * std::abs(place.scale.y);
+      if (spacing != nullptr) draw.spacing_pixels = spacing->spacing * 0.01f * draw.font_pixels;
+      if (!label->text.empty() && label->colour.a > 0.0f && draw.font_pixels >= 1.0f)
+        out_.push_back(draw);
+    }
+  }
+
+  void VisitChildren(const Object& object, const Placement& place) {
+    for (const Object* child : object.Children()) {
+      if (!child->ActiveSelf() || child->Get<Canvas>() != nullptr) continue;
+      const Placement inner = Place(*child, place);
+      Emit(*child, inner);
+      VisitChildren(*child, inner);
+    }
+  }
+
+ private:
+  static Placement Place(const Object& o, const Placement& parent) {
+    const UiRect* ui = o.Get<UiRect>();
+    const glm::vec2 anchor = ui ? ui->anchor : glm::vec2(0.5f);
+    const glm::vec2 point =
+        parent.min + anchor * parent.size + glm::vec2(o.LocalPosition()) * parent.scale;
+    Placement place;
+    place.scale = parent.scale * glm::vec2(o.LocalScale());
+    place.size = ui ? ui->size * place.scale : glm::vec2(0.0f);
+    const glm::vec2 pivot = ui ? ui->pivot : glm::vec2(0.5f);
+    place.min = point - pivot * place.size;
+    for (int a = 0; a < 2; ++a)
+      if (place.size[a] < 0.0f) {
+        place.min[a] += place.size[a];
+        place.size[a] = -place.size[a];
+      }
+    return place;
+  }
+
+  std::vector<UiDraw>& out_;
+};
+
+float CanvasFactor(const Canvas& canvas, glm::vec2 screen) {
+  if (canvas.reference_height > 0.0f && !canvas.match_width)
+    return screen.y / canvas.reference_height;
+  if (canvas.reference_width > 0.0f && canvas.match_width) return screen.x / canvas.reference_width;
+  return 1.0f;
+}
+
+}  // namespace
+
+void BuildUiDrawList(const World& world, glm::vec2 screen, std::vector<UiDraw>& out) {
+  out.clear();
+  std::vector<std::pair<int, const Object*>> canvases;
+  for (const auto& o : world.objects())
+    if (const Canvas* c = o->Get<Canvas>(); c && !c->removed() && o->ActiveInHierarchy())
+      canvases.push_back({c->sort_order, o.get()});
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  UiGatherer gatherer(out);
+  for (const auto& [order, object] : canvases) {
+    Placement root;
+    root.size = screen;
+    root.scale = glm::vec2(CanvasFactor(*object->Get<Canvas>(), screen));
+    gatherer.Emit(*object, root);
+    gatherer.VisitChildren(*object, root);
+  }
+}
+
+}  // namespace engine::desktop
