@@ -62,6 +62,8 @@ bool SetUp(engine::World& world, const Options& options) {
     world.resources().AddRoot(options.assets_dir);
   }
   world.resources().AddRoot(BuiltInAssets());
+  // Sounds and voices made by the build.
+  world.resources().AddRoot(TUVREL_GENERATED_ASSET_DIR);
 
   std::filesystem::path data_dir = options.data_dir.empty()
                                        ? engine::SettingsStore::DefaultDirectory()
