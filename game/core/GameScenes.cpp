@@ -8,12 +8,14 @@
 #include "game/creatures/ShowcaseScene.h"
 #include "game/explore/GameScene.h"
 #include "game/menu/MenuScene.h"
+#include "game/menu/MenuTemplates.h"
 #include "game/room/RoomScene.h"
 #include "game/world/WorldTemplates.h"
 
 void InstallGame(engine::World& world) {
   RegisterWorldTemplates();
   RegisterCreatureTemplates();
+  RegisterMenuTemplates();
   using GameDefine::SCENE;
   auto add = [&world](SCENE scene, engine::SceneBuilder builder) {
     world.RegisterScene(static_cast<int>(scene), GameDefine::SceneName(scene), std::move(builder));

@@ -1,0 +1,116 @@
+#include "game/menu/MenuWidgets.h"
+
+#include <utility>
+
+#include "engine/world.h"
+#include "game/text/TextHolder.h"
+
+namespace menu_widgets {
+
+namespace {
+
+void SetLabel(engine::Object* o, const std::string& text, const TextStyle& style) {
+  auto* label = o->Add<engine::Label>();
+  label->text = text;
+  label->font_size = style.font_size;
+  label->colour = style.colour;
+  label->bold = style.bold;
+  label->align = style.align;
+}
+
+// Pixels per layout unit of the overlay that holds `object`, and that
+// overlay's object; {0, nullptr} outside an overlay.
+std::pair<float, const engine::Object*> OverlayScale(const engine::Object& object) {
+  for (const engine::Object* o = &object; o; o = o->Parent()) {
+    const auto* canvas = o->Get<engine::Canvas>();
+    if (!canvas) continue;
+    const glm::vec2 screen(o->world().screen_size());
+    float factor = 1.0f;
+    if (canvas->reference_height > 0.0f && !canvas->match_width)
+      factor = screen.y / canvas->reference_height;
+    else if (canvas->reference_width > 0.0f && canvas->match_width)
+      factor = screen.x / canvas->reference_width;
+    return {factor, o};
+  }
+  return {0.0f, nullptr};
+}
+
+}  // namespace
+
+engine::Object* MakeCanvas(engine::World& world, const std::string& name) {
+  engine::Object* o = world.CreateObject(name);
+  auto* canvas = o->Add<engine::Canvas>();
+  canvas->reference_width = kLayoutWidth;
+  canvas->reference_height = kLayoutHeight;
+  const glm::vec2 screen(world.screen_size());
+  canvas->match_width = screen.x * kLayoutHeight < screen.y * kLayoutWidth;
+  o->Add<engine::TapDispatcher>();
+  return o;
+}
+
+engine::Object* MakeUi(engine::World& world, const std::string& name, engine::Object* parent,
+                       glm::vec2 position, glm::vec2 size, glm::vec2 anchor) {
+  engine::Object* o = world.CreateObject(name, parent);
+  auto* rect = o->Add<engine::UiRect>();
+  rect->size = size;
+  rect->anchor = anchor;
+  rect->SetAnchoredPosition(position);
+  return o;
+}
+
+engine::Object* MakeImage(engine::World& world, const std::string& name, engine::Object* parent,
+                          glm::vec2 position, glm::vec2 size, const std::string& picture,
+                          glm::vec4 colour, glm::vec2 anchor) {
+  engine::Object* o = MakeUi(world, name, parent, position, size, anchor);
+  auto* image = o->Add<engine::Image>();
+  image->picture = picture;
+  image->colour = colour;
+  return o;
+}
+
+engine::Object* MakeText(engine::World& world, const std::string& name, engine::Object* parent,
+                         glm::vec2 position, glm::vec2 size, GameText::kind key,
+                         const TextStyle& style) {
+  engine::Object* o = MakeUi(world, name, parent, position, size);
+  SetLabel(o, "", style);
+  o->Add<TextHolder>()->request_text = key;
+  return o;
+}
+
+engine::Object* MakePlainText(engine::World& world, const std::string& name, engine::Object* parent,
+                              glm::vec2 position, glm::vec2 size, const std::string& text,
+                              const TextStyle& style) {
+  engine::Object* o = MakeUi(world, name, parent, position, size);
+  SetLabel(o, text, style);
+  return o;
+}
+
+engine::Object* MakeButton(engine::World& world, const std::string& name, engine::Object* parent,
+                           glm::vec2 position, glm::vec2 size, const std::string& picture,
+                           glm::vec4 colour, std::function<void()> on_click, glm::vec2 anchor) {
+  engine::Object* o = MakeImage(world, name, parent, position, size, picture, colour, anchor);
+  o->Add<engine::Button>()->on_click = std::move(on_click);
+  return o;
+}
+
+void PlaceAtScreenPoint(engine::Object& object, glm::vec2 screen_point) {
+  engine::Object* parent = object.Parent();
+  if (!parent) return;
+  auto [factor, overlay] = OverlayScale(*parent);
+  auto rect = object.world().UiScreenRect(*parent);
+  if (!overlay || !rect) return;
+  // The scale on the way down from the overlay to the parent, the overlay's
+  // own scale excluded, as the layout applies it.
+  glm::vec2 scale(factor);
+  for (const engine::Object* o = parent; o != overlay; o = o->Parent())
+    scale *= glm::vec2(o->LocalScale());
+  const auto* ui = object.Get<engine::UiRect>();
+  const glm::vec2 anchor = ui ? ui->anchor : glm::vec2(0.5f);
+  const glm::vec2 origin = rect->min + anchor * rect->size;
+  glm::vec2 local = screen_point - origin;
+  for (int a = 0; a < 2; ++a) local[a] = scale[a] != 0.0f ? local[a] / scale[a] : 0.0f;
+  glm::vec3 p = object.LocalPosition();
+  object.SetLocalPosition(glm::vec3(local, p.z));
+}
+
+}  // namespace menu_widgets
