@@ -6,6 +6,7 @@
 #include "game/core/GameDefine.h"
 #include "game/creatures/CreatureTemplates.h"
 #include "game/creatures/ShowcaseScene.h"
+#include "game/explore/ExploreTemplates.h"
 #include "game/explore/GameScene.h"
 #include "game/menu/MenuScene.h"
 #include "game/menu/MenuTemplates.h"
@@ -16,6 +17,7 @@ void InstallGame(engine::World& world) {
   RegisterWorldTemplates();
   RegisterCreatureTemplates();
   RegisterMenuTemplates();
+  RegisterExploreTemplates();
   using GameDefine::SCENE;
   auto add = [&world](SCENE scene, engine::SceneBuilder builder) {
     world.RegisterScene(static_cast<int>(scene), GameDefine::SceneName(scene), std::move(builder));

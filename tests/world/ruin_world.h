@@ -15,6 +15,7 @@
 #include "game/core/Condition.h"
 #include "game/core/GameDefine.h"
 #include "game/core/SceneLoader.h"
+#include "game/explore/ExploreTemplates.h"
 #include "game/explore/GameScene.h"
 #include "game/world/WorldTemplates.h"
 
@@ -30,6 +31,7 @@ class RuinWorld {
     std::filesystem::create_directories(dir_ / "MapData");
     Condition::Reset();
     RegisterWorldTemplates();
+    RegisterExploreTemplates();
     world.resources().AddRoot(dir_);
     world.resources().AddRoot(std::filesystem::path(TUVREL_TEST_DIR) / "world" / "fixtures");
     world.set_log_observer([this](const std::string& line) { lines.push_back(line); });

@@ -60,7 +60,11 @@ TEST(Teleportation, PutsThePlayerAboveTheChosenViewPoint) {
     ruin.Play(SCENE::GAME, 1);
     engine::Object* player = ruin.world.FindWithTag("Player");
     ASSERT_NE(player, nullptr);
-    EXPECT_NEAR(glm::distance(player->Position(), c.expected), 0.0f, 1e-4f);
+    // By the end of the first frame the player has begun to sink toward the
+    // floating height, so the height is checked loosely.
+    EXPECT_NEAR(player->Position().x, c.expected.x, 1e-4f);
+    EXPECT_NEAR(player->Position().z, c.expected.z, 1e-4f);
+    EXPECT_NEAR(player->Position().y, c.expected.y, 0.5f);
     ASSERT_GE(player->ChildCount(), 1);
     EXPECT_NE(player->Child(0)->Get<engine::Camera>(), nullptr);
   }
