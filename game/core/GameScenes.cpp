@@ -2,6 +2,7 @@
 
 #include "engine/world.h"
 #include "game/answer/AnswerScene.h"
+#include "game/answer/AnswerTemplates.h"
 #include "game/core/BootScene.h"
 #include "game/core/GameDefine.h"
 #include "game/creatures/CreatureTemplates.h"
@@ -11,6 +12,7 @@
 #include "game/menu/MenuScene.h"
 #include "game/menu/MenuTemplates.h"
 #include "game/room/RoomScene.h"
+#include "game/room/RoomTemplates.h"
 #include "game/world/WorldTemplates.h"
 
 void InstallGame(engine::World& world) {
@@ -18,6 +20,8 @@ void InstallGame(engine::World& world) {
   RegisterCreatureTemplates();
   RegisterMenuTemplates();
   RegisterExploreTemplates();
+  RegisterAnswerTemplates();
+  RegisterRoomTemplates();
   using GameDefine::SCENE;
   auto add = [&world](SCENE scene, engine::SceneBuilder builder) {
     world.RegisterScene(static_cast<int>(scene), GameDefine::SceneName(scene), std::move(builder));

@@ -8,6 +8,7 @@
 #include "engine/mesh.h"
 #include "engine/world.h"
 #include "game/core/Condition.h"
+#include "game/core/VoiceClip.h"
 #include "game/creatures/DozoVoiceObject.h"
 #include "game/explore/BubbleManager.h"
 #include "game/explore/ExitManager.h"
@@ -47,13 +48,6 @@ constexpr float kCeilingHeight = 20.0f;
 constexpr float kFlameHeight = 15.0f;
 constexpr float kLeafHeight = 0.05f;
 constexpr float kCoverSize = 8000.0f;
-
-// A spoken line in the selected language ("Voice/en/count_1").
-std::string Voice(const std::string& name) {
-  std::string code = GameDefine::LangCode(Condition::selected_lang);
-  if (code.empty()) code = GameDefine::LangCode(GameDefine::LANG::EN);
-  return "Voice/" + code + "/" + name;
-}
 
 engine::SoundSource* AddSound(Object* o, const std::string& clip, bool loop = false) {
   auto* source = o->Add<engine::SoundSource>();
@@ -141,8 +135,8 @@ Object* BuildPlayer(World& world) {
   // The creatures' calls are heard from where the player is.
   Object* voice = world.CreateObject("DozoVoice", player);
   AddSound(voice, "");
-  voice->Add<DozoVoiceObject>()->voices = {"Sound/dozo_call_0", "Sound/dozo_call_1",
-                                           "Sound/dozo_call_2"};
+  voice->Add<DozoVoiceObject>()->voices = {VoiceClip("dozo_call_0"), VoiceClip("dozo_call_1"),
+                                           VoiceClip("dozo_call_2")};
   return player;
 }
 
@@ -187,7 +181,7 @@ Object* BuildController(World& world) {
   AddSound(controller, "");
   auto* manager = controller->Add<GameSceneManager>();
   for (int second = 1; second <= 5; ++second) {
-    manager->count_down_voices.push_back(Voice("count_" + std::to_string(second)));
+    manager->count_down_voices.push_back(VoiceClip("count_" + std::to_string(second)));
   }
   return controller;
 }
@@ -214,7 +208,7 @@ void BuildOverlay(World& world, Object* camera) {
        {"tutorial_look_around", "tutorial_room_form", "tutorial_dizuradu", "tutorial_tunnel",
         "tutorial_jump", "tutorial_exit", "tutorial_water", "tutorial_relief",
         "tutorial_relief_kind", "tutorial_relief_rule", "tutorial_road", "tutorial_jump_return"}) {
-    tutorial->voices.push_back(Voice(name));
+    tutorial->voices.push_back(VoiceClip(name));
   }
 
   Object* panel = MakeUi(world, "WhitePanel", canvas, glm::vec2(0.0f), glm::vec2(kCoverSize));

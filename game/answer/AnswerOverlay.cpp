@@ -1,0 +1,143 @@
+#include "game/answer/AnswerOverlay.h"
+
+#include "engine/world.h"
+#include "game/answer/AnswerSceneManager.h"
+#include "game/answer/AnswerUiManager.h"
+#include "game/answer/AnswerWidgets.h"
+#include "game/effects/FlashingAnimation.h"
+#include "game/effects/SpreadingEffect.h"
+#include "game/effects/UfoAnimation.h"
+#include "game/effects/UfoBeamAnimation.h"
+
+namespace answer_overlay {
+
+namespace {
+
+using engine::Object;
+using engine::World;
+using Kind = GameText::kind;
+namespace w = answer_widgets;
+
+constexpr glm::vec2 kColumnSize{480.0f, w::kLayoutHeight};
+constexpr glm::vec2 kPictureAt{0.0f, 230.0f};
+constexpr float kPictureSide = 440.0f;
+// The saucer comes to rest just above the creature picture.
+constexpr glm::vec2 kUfoHolderAt{0.0f, -120.0f};
+
+// The picture the creature camera films, with its caption and number badge.
+Object* BuildDozoDisplay(World& world, Object* column, AnswerUiManager& ui) {
+  Object* display = w::MakeImage(world, "DozoDisplay", column, kPictureAt, glm::vec2(kPictureSide),
+                                 kDozoPicture, w::kWhite);
+  display->Add<SpreadingEffect>();
+  w::MakeText(world, "DozoDisplay_Caption", display, {0.0f, 255.0f}, {470.0f, 60.0f},
+              Kind::DOZO_GUIDE, {32.0f, w::kWhite, true});
+  Object* badge = w::MakeImage(world, "DozoDisplay_Badge", display, {-185.0f, 185.0f},
+                               {110.0f, 110.0f}, "Pictures/Answer/number_badge", w::kGold);
+  ui.dozo_id_text = w::MakePlainText(world, "DozoDisplay_IdText", badge, {0.0f, 0.0f},
+                                     {100.0f, 100.0f}, {72.0f, w::kInk, true});
+  return display;
+}
+
+// The next button: "[n] is the Next" over "START".
+Object* BuildNextButton(World& world, Object* column, AnswerSceneManager& manager) {
+  Object* button = w::MakeButton(world, "NextLapaButton", column, {0.0f, -320.0f}, {440.0f, 240.0f},
+                                 w::kButtonPicture, w::kWhite, manager.object(), "ShowNextLapa");
+  button->Add<FlashingAnimation>();
+  button->Add<SpreadingEffect>();
+  Object* badge = w::MakeImage(world, "NextDozo_Badge", button, {-130.0f, 50.0f}, {120.0f, 120.0f},
+                               "Pictures/Answer/number_badge", w::kGold);
+  manager.dozo_id_text = w::MakePlainText(world, "NextDozo_IdText", badge, {0.0f, 0.0f},
+                                          {110.0f, 110.0f}, {80.0f, w::kInk, true});
+  w::MakeText(world, "NextDozo_Caption", button, {70.0f, 50.0f}, {270.0f, 100.0f}, Kind::DOZO_ID,
+              {36.0f, w::kInk, true, engine::TextAlign::Left});
+  w::MakeText(world, "NextLapaButton_Caption", button, {0.0f, -65.0f}, {420.0f, 90.0f},
+              Kind::NEXT_DOZO, {64.0f, w::kInk, true});
+  return button;
+}
+
+// The judgment: the question, YES and NO, and the third creature's walk again.
+Object* BuildJudgment(World& world, Object* column, AnswerSceneManager& manager,
+                      AnswerUiManager& ui) {
+  Object* panel = w::MakeImage(world, "StepJudgment", column, {0.0f, -300.0f}, {460.0f, 460.0f},
+                               "Pictures/Answer/judgment_panel", w::kCream);
+  panel->Add<SpreadingEffect>();
+  w::MakeText(world, "StepJudgment_Question", panel, {0.0f, 160.0f}, {440.0f, 120.0f},
+              Kind::COLLECTED_DOZO, {34.0f, w::kInk, true});
+  struct Answer {
+    const char* name;
+    float x;
+    glm::vec4 colour;
+    const char* message;
+    Kind caption;
+    Kind note;
+  };
+  const Answer answers[] = {
+      {"BtnYes", -112.0f, w::kGreen, "Success", Kind::YES, Kind::BTN_GAME_CLEAR},
+      {"BtnNo", 112.0f, w::kRed, "Failure", Kind::NO, Kind::BTN_GAME_NOT_CLEAR},
+  };
+  Object* made[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    const Answer& a = answers[i];
+    made[i] = w::MakeButton(world, a.name, panel, {a.x, 10.0f}, {214.0f, 170.0f}, w::kButtonPicture,
+                            a.colour, manager.object(), a.message);
+    w::MakeText(world, std::string(a.name) + "_Caption", made[i], {0.0f, 25.0f}, {200.0f, 90.0f},
+                a.caption, {72.0f, w::kWhite, true});
+    w::MakeText(world, std::string(a.name) + "_Note", made[i], {0.0f, -55.0f}, {200.0f, 44.0f},
+                a.note, {24.0f, w::kWhite});
+  }
+  ui.btn_yes = made[0];
+  ui.btn_no = made[1];
+  ui.btn_last_repeat = w::MakeCaptionedButton(
+      world, "BtnLastRepeat", panel, {0.0f, -165.0f}, {430.0f, 100.0f}, w::kTeal, manager.object(),
+      "RepeatAnswer", Kind::REPEAT, {40.0f, w::kWhite, true});
+  return panel;
+}
+
+// The saucer, below the screen until it flies in, with its beam hanging down
+// over the creature picture.
+void BuildUfo(World& world, Object* column, AnswerSceneManager& manager) {
+  Object* holder = w::MakeUi(world, "UfoHolder", column, kUfoHolderAt);
+  Object* ufo = w::MakeUi(world, "Ufo", holder, {0.0f, -600.0f}, {320.0f, 120.0f});
+  Object* beam = w::MakeImage(world, "UfoBeam", ufo, {0.0f, -40.0f}, {150.0f, 480.0f},
+                              "Pictures/Answer/ufo_beam", {1.0f, 0.95f, 0.6f, 0.45f});
+  beam->Get<engine::UiRect>()->pivot = glm::vec2(0.5f, 1.0f);
+  beam->SetLocalScale(glm::vec3(0.0f, 1.0f, 1.0f));
+  beam->Add<UfoBeamAnimation>();
+  beam->SetActive(false);
+  w::MakeImage(world, "UfoSaucer", ufo, {0.0f, 0.0f}, {320.0f, 120.0f}, "Pictures/Answer/ufo",
+               {0.70f, 0.75f, 0.82f, 1.0f});
+  ufo->Add<UfoAnimation>();
+  ufo->SetActive(false);
+  manager.ufo = ufo;
+  manager.ufo_beam = beam;
+}
+
+}  // namespace
+
+AnswerUiManager& BuildCanvas(World& world, AnswerSceneManager& manager, Object* dozo_camera) {
+  Object* canvas = w::MakeCanvas(world, "AnswerCanvas");
+  auto* ui = canvas->Add<AnswerUiManager>();
+  ui->dozo_camera = dozo_camera;
+  manager.canvas = canvas;
+  return *ui;
+}
+
+void BuildCreatureColumn(World& world, AnswerSceneManager& manager, AnswerUiManager& ui) {
+  Object* column = w::MakeUi(world, "CreatureColumn", manager.canvas, {0.0f, 0.0f}, kColumnSize,
+                             {0.0f, 0.5f}, {0.0f, 0.5f});
+  ui.dozo_display = BuildDozoDisplay(world, column, ui);
+  manager.repeat_button = w::MakeCaptionedButton(
+      world, "RepeatButton", column, {0.0f, 120.0f}, {440.0f, 130.0f}, w::kTeal, manager.object(),
+      "RepeatAnswer", Kind::REPEAT, {48.0f, w::kWhite, true});
+  manager.repeat_button->Add<SpreadingEffect>();
+  manager.next_lapa_button = BuildNextButton(world, column, manager);
+  manager.start_button = w::MakeCaptionedButton(world, "StartButton", column, {0.0f, -320.0f},
+                                                {440.0f, 170.0f}, w::kWhite, manager.object(),
+                                                "StartAnswer", Kind::OPEN, {72.0f, w::kInk, true});
+  manager.start_button->Add<FlashingAnimation>();
+  manager.start_button->Add<SpreadingEffect>();
+  ui.step_judgment = BuildJudgment(world, column, manager, ui);
+  BuildUfo(world, column, manager);
+}
+
+}  // namespace answer_overlay

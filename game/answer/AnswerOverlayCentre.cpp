@@ -1,0 +1,73 @@
+#include <string>
+
+#include "engine/world.h"
+#include "game/answer/AnswerOverlay.h"
+#include "game/answer/AnswerSceneManager.h"
+#include "game/answer/AnswerWidgets.h"
+#include "game/effects/FlashingAnimation.h"
+#include "game/effects/SpreadingEffect.h"
+#include "game/effects/TextGameClearAnimation.h"
+
+namespace answer_overlay {
+
+namespace {
+
+using engine::Object;
+using engine::World;
+using Kind = GameText::kind;
+namespace w = answer_widgets;
+
+// One line of the opening panel's short guide: a small sign and its text.
+void AddGuideLine(World& world, Object* panel, const std::string& name, float y, Kind text) {
+  w::MakeImage(world, "Opening_Icon_" + name, panel, {-400.0f, y}, {80.0f, 80.0f},
+               "Pictures/Answer/icon_" + name, w::kOrange);
+  w::MakeText(world, "Opening_Line_" + name, panel, {50.0f, y}, {760.0f, 80.0f}, text,
+              {36.0f, w::kInk, false, engine::TextAlign::Left});
+}
+
+// What the players read first; its button announces the first creature and
+// takes the panel away, once.
+void BuildOpening(World& world, Object* canvas, AnswerSceneManager& manager) {
+  Object* panel = w::MakeImage(world, "OpeningPanel", canvas, {0.0f, 0.0f}, {940.0f, 860.0f},
+                               "Pictures/Answer/opening_panel", w::kCream);
+  panel->Add<SpreadingEffect>();
+  w::MakeText(world, "Opening_Title", panel, {0.0f, 340.0f}, {900.0f, 100.0f}, Kind::ANSWER_TITLE,
+              {76.0f, w::kInk, true});
+  w::MakeText(world, "Opening_RemovePhone", panel, {0.0f, 235.0f}, {900.0f, 70.0f},
+              Kind::ANSWER_REMOVE_PHONE, {42.0f, w::kRed, true});
+  w::MakeText(world, "Opening_Description", panel, {0.0f, 145.0f}, {900.0f, 70.0f},
+              Kind::ANSWER_DESCRIPTION, {32.0f, w::kInk});
+  AddGuideLine(world, panel, "go_ahead", 40.0f, Kind::ANSWER_DOZO_START);
+  AddGuideLine(world, panel, "wall", -55.0f, Kind::ANSWER_DOZO_MOVE);
+  AddGuideLine(world, panel, "jump", -150.0f, Kind::ANSWER_DOZO_JUMP);
+  Object* start =
+      w::MakeCaptionedButton(world, "OpeningStartButton", panel, {0.0f, -310.0f}, {600.0f, 140.0f},
+                             w::kWhite, nullptr, "", Kind::ANSWER_START, {56.0f, w::kInk, true});
+  Object* map = manager.object();
+  start->Get<engine::Button>()->on_click = [panel, map] {
+    panel->SetActive(false);
+    map->SendMessage("ReadyNextLapa");
+  };
+  start->Add<FlashingAnimation>();
+}
+
+// The title after a success; it grows in when it is first shown.
+void BuildGameClearTitle(World& world, Object* canvas, AnswerSceneManager& manager) {
+  Object* title = w::MakeImage(world, "TextGameClear", canvas, {0.0f, 80.0f}, {940.0f, 320.0f},
+                               "Pictures/Answer/game_clear", w::kGold);
+  w::MakeText(world, "TextGameClear_Text", title, {0.0f, 0.0f}, {900.0f, 280.0f},
+              Kind::TITLE_GAME_CLEAR, {150.0f, w::kRed, true});
+  title->SetLocalScale(glm::vec3(0.0f, 0.0f, 1.0f));
+  title->Add<TextGameClearAnimation>();
+  title->SetActive(false);
+  manager.text_game_clear = title;
+}
+
+}  // namespace
+
+void BuildCentre(World& world, AnswerSceneManager& manager) {
+  BuildOpening(world, manager.canvas, manager);
+  BuildGameClearTitle(world, manager.canvas, manager);
+}
+
+}  // namespace answer_overlay

@@ -1,0 +1,109 @@
+#include <string>
+
+#include "engine/world.h"
+#include "game/answer/AnswerOverlay.h"
+#include "game/answer/AnswerSceneManager.h"
+#include "game/answer/AnswerUiManager.h"
+#include "game/answer/AnswerWidgets.h"
+#include "game/answer/GuideBoard.h"
+#include "game/effects/SpreadingEffect.h"
+
+namespace answer_overlay {
+
+namespace {
+
+using engine::Object;
+using engine::World;
+using Kind = GameText::kind;
+namespace w = answer_widgets;
+
+constexpr glm::vec2 kColumnSize{480.0f, w::kLayoutHeight};
+constexpr glm::vec2 kPictureAt{0.0f, 130.0f};
+constexpr glm::vec2 kPictureSize{440.0f, 440.0f};
+
+struct WallPicture {
+  const char* colour_name;
+  glm::vec4 colour;
+};
+// In the order of GameDefine::COLOR, in the colours of the reliefs, so that a
+// wall reads right even before its picture is drawn.
+const WallPicture kWalls[] = {
+    {"black", {0.10f, 0.10f, 0.10f, 1.0f}}, {"blue", {0.15f, 0.35f, 0.90f, 1.0f}},
+    {"green", {0.20f, 0.70f, 0.25f, 1.0f}}, {"red", {0.85f, 0.15f, 0.15f, 1.0f}},
+    {"white", {0.95f, 0.95f, 0.95f, 1.0f}}, {"yellow", {0.95f, 0.85f, 0.15f, 1.0f}},
+};
+
+void AddVoice(Object* object, const std::string& line) {
+  object->Add<engine::SoundSource>()->clip = VoiceClip(line);
+}
+
+void BuildWallPictures(World& world, Object* column, AnswerUiManager& ui) {
+  Object* holder = w::MakeUi(world, "WallPictures", column, kPictureAt, kPictureSize);
+  for (std::size_t i = 0; i < ui.walls.size(); ++i) {
+    const std::string name = kWalls[i].colour_name;
+    Object* wall = w::MakeImage(world, "WallPicture_" + name, holder, {0.0f, 0.0f}, kPictureSize,
+                                "Pictures/Answer/wall_" + name, kWalls[i].colour);
+    AddVoice(wall, "wall_" + name + "_first");
+    AddVoice(wall, "wall_" + name);
+    ui.walls[i] = wall;
+  }
+}
+
+// Shown while the piece passes through a land tile.
+Object* BuildJumpGuide(World& world, Object* column) {
+  Object* guide = w::MakeImage(world, "JumpGuide", column, {0.0f, -410.0f}, {460.0f, 210.0f},
+                               "Pictures/Answer/jump_guide", w::kOrange);
+  w::MakeText(world, "JumpGuide_Title", guide, {0.0f, 50.0f}, {440.0f, 80.0f}, Kind::SKIP,
+              {52.0f, w::kWhite, true});
+  w::MakeText(world, "JumpGuide_Text", guide, {0.0f, -45.0f}, {440.0f, 90.0f},
+              Kind::ANSWER_DOZO_JUMP, {28.0f, w::kWhite});
+  return guide;
+}
+
+void BuildEndButtons(World& world, Object* column, AnswerSceneManager& manager) {
+  struct End {
+    const char* name;
+    float y;
+    glm::vec4 colour;
+    const char* message;
+    Kind caption;
+    Object** field;
+  };
+  const End ends[] = {
+      {"PlayAgainButton", 220.0f, w::kGreen, "PlaySameLevel", Kind::PLAY_AGAIN,
+       &manager.play_again_button},
+      {"ResetButton", 40.0f, w::kTeal, "ResetThisScene", Kind::RESET, &manager.reset_button},
+      {"BackToMenuButton", -140.0f, w::kSlate, "BackToMenu", Kind::BACK_TO_MENU,
+       &manager.back_to_menu_button},
+  };
+  for (const End& e : ends) {
+    Object* button =
+        w::MakeCaptionedButton(world, e.name, column, {0.0f, e.y}, {460.0f, 150.0f}, e.colour,
+                               manager.object(), e.message, e.caption, {36.0f, w::kWhite, true});
+    button->Add<SpreadingEffect>();
+    *e.field = button;
+  }
+}
+
+}  // namespace
+
+void BuildStepColumn(World& world, AnswerSceneManager& manager, AnswerUiManager& ui) {
+  Object* column = w::MakeUi(world, "StepColumn", manager.canvas, {0.0f, 0.0f}, kColumnSize,
+                             {1.0f, 0.5f}, {1.0f, 0.5f});
+  ui.bg = w::MakeImage(world, "StepBackground", column, {0.0f, 0.0f}, kColumnSize,
+                       "Pictures/Answer/step_bg", w::kSlate);
+  ui.step_normal = w::MakeText(world, "StepNormal", column, {0.0f, 440.0f}, {460.0f, 180.0f},
+                               Kind::ANSWER_DESCRIPTION, {32.0f, w::kCream, true});
+  BuildWallPictures(world, column, ui);
+  ui.go_ahead = w::MakeImage(world, "GoAheadPicture", column, kPictureAt, kPictureSize,
+                             "Pictures/Answer/go_ahead", {0.93f, 0.85f, 0.60f, 1.0f});
+  AddVoice(ui.go_ahead, "go_ahead");
+  Object* guide = w::MakePlainText(world, "GuideBoard", column, {0.0f, -185.0f}, {460.0f, 160.0f},
+                                   {58.0f, w::kWhite, true});
+  guide->Add<GuideBoard>();
+  manager.guide_board = guide;
+  manager.jump_guide = BuildJumpGuide(world, column);
+  BuildEndButtons(world, column, manager);
+}
+
+}  // namespace answer_overlay

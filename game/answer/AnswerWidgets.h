@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+
+#include "engine/components.h"
+#include "engine/math.h"
+#include "game/core/VoiceClip.h"
+#include "game/text/GameText.h"
+
+namespace engine {
+class Object;
+class World;
+}  // namespace engine
+
+// Small builders for the answer scene's overlay. Positions and sizes are
+// pixels of the 1920x1080 layout, relative to the parent's anchor point.
+namespace answer_widgets {
+
+inline constexpr float kLayoutWidth = 1920.0f;
+inline constexpr float kLayoutHeight = 1080.0f;
+
+// The palette of the answer scene.
+inline const glm::vec4 kInk{0.12f, 0.16f, 0.22f, 1.0f};
+inline const glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+inline const glm::vec4 kCream{0.98f, 0.95f, 0.86f, 1.0f};
+inline const glm::vec4 kSlate{0.12f, 0.20f, 0.26f, 1.0f};
+inline const glm::vec4 kTeal{0.18f, 0.52f, 0.58f, 1.0f};
+inline const glm::vec4 kGreen{0.22f, 0.64f, 0.32f, 1.0f};
+inline const glm::vec4 kRed{0.82f, 0.26f, 0.22f, 1.0f};
+inline const glm::vec4 kGold{1.0f, 0.80f, 0.25f, 1.0f};
+inline const glm::vec4 kOrange{0.96f, 0.58f, 0.18f, 1.0f};
+
+// The one button picture, white, tinted by each button's colour.
+inline constexpr const char* kButtonPicture = "Pictures/Answer/button";
+
+// The overlay with the scene's tap dispatcher, fitted to the screen's height.
+engine::Object* MakeCanvas(engine::World& world, const std::string& name);
+
+// An empty placed object: a UiRect of `size` at `position`.
+engine::Object* MakeUi(engine::World& world, const std::string& name, engine::Object* parent,
+                       glm::vec2 position, glm::vec2 size = glm::vec2(0.0f),
+                       glm::vec2 anchor = glm::vec2(0.5f), glm::vec2 pivot = glm::vec2(0.5f));
+
+// A placed picture.
+engine::Object* MakeImage(engine::World& world, const std::string& name, engine::Object* parent,
+                          glm::vec2 position, glm::vec2 size, const std::string& picture,
+                          glm::vec4 colour);
+
+struct TextStyle {
+  float font_size = 40.0f;
+  glm::vec4 colour = kWhite;
+  bool bold = false;
+  engine::TextAlign align = engine::TextAlign::Center;
+};
+
+// A label that shows the text of `key` in the selected language.
+engine::Object* MakeText(engine::World& world, const std::string& name, engine::Object* parent,
+                         glm::vec2 position, glm::vec2 size, GameText::kind key,
+                         const TextStyle& style);
+
+// A label whose text code writes (numbers, guide texts).
+engine::Object* MakePlainText(engine::World& world, const std::string& name, engine::Object* parent,
+                              glm::vec2 position, glm::vec2 size, const TextStyle& style);
+
+// A picture that sends the by-name message `message` to `target` when tapped.
+engine::Object* MakeButton(engine::World& world, const std::string& name, engine::Object* parent,
+                           glm::vec2 position, glm::vec2 size, const std::string& picture,
+                           glm::vec4 colour, engine::Object* target, const std::string& message);
+
+// A button with one caption across it, on the plain button picture.
+engine::Object* MakeCaptionedButton(engine::World& world, const std::string& name,
+                                    engine::Object* parent, glm::vec2 position, glm::vec2 size,
+                                    glm::vec4 colour, engine::Object* target,
+                                    const std::string& message, GameText::kind caption,
+                                    const TextStyle& style);
+
+}  // namespace answer_widgets

@@ -1,0 +1,55 @@
+#include "game/room/HintCardsGenerateManager.h"
+
+#include "engine/world.h"
+#include "game/core/Condition.h"
+#include "game/room/HintCardSeedManager.h"
+#include "game/world/HexGrid.h"
+#include "game/world/MapLoader.h"
+
+void HintCardsGenerateManager::OnEnable() {
+  GenerateCards();
+}
+
+void HintCardsGenerateManager::OnSceneStart() {
+  if (button) button->SetActive(false);
+}
+
+engine::Sequence HintCardsGenerateManager::OpeningHintsSequence(float wait_time) {
+  co_await engine::Seconds{wait_time};
+  if (button) button->SetActive(true);
+}
+
+GameDefine::LANDTYPE HintCardsGenerateManager::GetLandTypeByGates(const std::vector<bool>& gates) {
+  return HexGrid::GetLandTypeByGates(gates, world());
+}
+
+int HintCardsGenerateManager::GetLandNumber(const std::vector<bool>& flags) const {
+  return HexGrid::GetLandNumber(flags);
+}
+
+void HintCardsGenerateManager::GenerateCards() {
+  auto* loader = object()->Get<MapLoader>();
+  if (!loader) {
+    world().Log("HintCardsGenerateManager on '" + object()->name() + "': no MapLoader beside it");
+    return;
+  }
+  const Map map = loader->GetMapDataByLevel(Condition::selected_level);
+  const float w = static_cast<float>(world().screen_size().x) / kCardsPerScreen;
+  int id = 0;
+  for (const Block& block : map.blocks) {
+    if (block.isWater) continue;
+    engine::Object* card = world().Copy(hint_card_seed, page);
+    ++id;
+    auto* seed = card->Get<HintCardSeedManager>();
+    if (!seed) {
+      world().Log("HintCardsGenerateManager: the card template '" + hint_card_seed +
+                  "' has no HintCardSeedManager");
+      continue;
+    }
+    seed->SetUp(GetLandTypeByGates(block.gates), id, w);
+  }
+  const float shift = w * 0.5f + w * static_cast<float>(id) * 0.5f;
+  for (engine::Object* card : world().FindAllWithTag("HintCard"))
+    card->SendMessage("MoveLeft", shift);
+  StartSequence(OpeningHintsSequence(static_cast<float>(id + 1)));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "game/core/GameDefine.h"
+
+// On the hint page: each time the page is shown, lays out one face-down card
+// per land tile of the stage's map in a row centred on `page`, and shows the
+// button one second after the last card has turned face up. Needs a MapLoader
+// on its own object.
+class HintCardsGenerateManager : public engine::Behaviour {
+ public:
+  // Screen widths per card distance.
+  static constexpr float kCardsPerScreen = 6.3f;
+
+  // Template path of one card.
+  std::string hint_card_seed;
+  engine::Object* page = nullptr;
+  engine::Object* button = nullptr;
+
+  void OnEnable() override;
+  void OnSceneStart() override;
+
+  engine::Sequence OpeningHintsSequence(float wait_time);
+  GameDefine::LANDTYPE GetLandTypeByGates(const std::vector<bool>& gates);
+  int GetLandNumber(const std::vector<bool>& flags) const;
+
+ private:
+  void GenerateCards();
+};

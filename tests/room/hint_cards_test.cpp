@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/room/HintCardSeedManager.h"
+#include "game/room/HintCardsGenerateManager.h"
+#include "game/room/RoomLook.h"
+#include "game/world/MapLoader.h"
+#include "tests/room/room_world.h"
+
+namespace {
+
+using engine::Object;
+
+constexpr int kScreenWidth = 1260;
+
+// The hint page on its own: a page with a row and a button, and the card
+// builder on an object that is shown with the page.
+class HintCardsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine::World& w = room.world;
+    w.set_screen_size(glm::ivec2(kScreenWidth, 720));
+    Object* canvas = w.CreateObject("canvas");
+    canvas->Add<engine::Canvas>();
+    page = w.CreateObject("page", canvas);
+    page->Add<engine::UiRect>();
+    page->SetActive(false);
+    row = w.CreateObject("row", page);
+    row->Add<engine::UiRect>()->size = glm::vec2(0.0f);
+    button = w.CreateObject("button", page);
+    button->Add<engine::UiRect>();
+    Object* cards = w.CreateObject("cards", page);
+    cards->Add<MapLoader>();
+    auto* generator = cards->Add<HintCardsGenerateManager>();
+    generator->hint_card_seed = room_templates::kHintCardSeed;
+    generator->page = row;
+    generator->button = button;
+    room.Frames(1);
+  }
+
+  // Shows the page and follows it for `seconds`: when each card turned face
+  // up and when the button came.
+  void ShowPageFor(int level, double seconds) {
+    Condition::selected_level = level;
+    page->SetActive(true);
+    const double start = room.world.time();
+    cards = room.CopiesOf(room_templates::kHintCardSeed);
+    for (Object* card : cards) EXPECT_EQ(Picture(card), room_look::kCardBackPicture);
+    while (room.world.time() - start < seconds) {
+      room.Frames(1);
+      const double now = room.world.time() - start;
+      EXPECT_TRUE(button_at < 0 || button->ActiveSelf());
+      if (button_at < 0 && button->ActiveSelf()) button_at = now;
+      for (Object* card : cards)
+        if (!face_up_at.count(card) && Picture(card) != room_look::kCardBackPicture)
+          face_up_at[card] = now;
+    }
+  }
+  static std::string Picture(const Object* card) { return card->Get<engine::Image>()->picture; }
+  static float Width() { return kScreenWidth / 6.3f; }
+
+  RoomWorld room;
+  Object* page = nullptr;
+  Object* row = nullptr;
+  Object* button = nullptr;
+  std::vector<Object*> cards;
+  std::map<Object*, double> face_up_at;
+  double button_at = -1.0;
+};
+
+TEST_F(HintCardsTest, FiveLandTilesMakeACentredRowThatTurnsUpOnePerSecond) {
+  ShowPageFor(5, 7.0);
+  ASSERT_EQ(cards.size(), 5u);
+  const char* kinds[] = {room_look::kCardStraightPicture, room_look::kCardCurvePicture,
+                         room_look::kCardDeadEndPicture, room_look::kCardStraightPicture,
+                         room_look::kCardDeadEndPicture};
+  const float w = Width();
+  for (int k = 1; k <= 5; ++k) {
+    SCOPED_TRACE(k);
+    Object* card = cards[k - 1];
+    EXPECT_EQ(card->Parent(), row);
+    EXPECT_EQ(card->tag(), "HintCard");
+    const glm::vec2 at = card->Get<engine::UiRect>()->AnchoredPosition();
+    EXPECT_NEAR(at.x, w * (k - 3), 1e-2f);
+    EXPECT_NEAR(at.y, 75.0f, 1e-4f);
+    EXPECT_EQ(card->LocalScale(), glm::vec3(0.8f, 0.8f, 0.0f));
+    EXPECT_EQ(Picture(card), kinds[k - 1]);
+    EXPECT_NEAR(face_up_at[card], k, 1.5 / 60);
+  }
+  EXPECT_NEAR(button_at, 6.0, 1.5 / 60);
+  // The tile whose gates form no passage.
+  EXPECT_TRUE(room.Logged("ERROR!! no_land"));
+}
+
+TEST_F(HintCardsTest, EightCardsReachBeyondTheScreen) {
+  ShowPageFor(8, 10.0);
+  ASSERT_EQ(cards.size(), 8u);
+  const float w = Width();
+  for (int k = 1; k <= 8; ++k)
+    EXPECT_NEAR(cards[k - 1]->Get<engine::UiRect>()->AnchoredPosition().x, w * (k - 4.5f), 1e-2f);
+  EXPECT_GT(-cards.front()->Get<engine::UiRect>()->AnchoredPosition().x, kScreenWidth / 2.0f);
+  EXPECT_GT(cards.back()->Get<engine::UiRect>()->AnchoredPosition().x, kScreenWidth / 2.0f);
+  EXPECT_NEAR(face_up_at[cards.back()], 8.0, 1.5 / 60);
+  EXPECT_NEAR(button_at, 9.0, 1.5 / 60);
+  EXPECT_EQ(Picture(cards[6]), room_look::kCardCurvePicture);
+}
+
+TEST_F(HintCardsTest, AMapThatCannotBeReadMakesNoCardsAndSaysWhich) {
+  ShowPageFor(77, 2.0);
+  EXPECT_TRUE(cards.empty());
+  EXPECT_TRUE(room.Logged("MapData/map00077"));
+  EXPECT_NEAR(button_at, 1.0, 1.5 / 60);
+}
+
+}  // namespace
