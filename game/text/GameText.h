@@ -132,12 +132,69 @@ class GameText {
     TITLE_GAME_CLEAR = 111,
     NOT_SELECTED = 112,
     PRIVACY = 113,
+    // The printable play kit.
+    KIT_TITLE = 114,
+    KIT_WATER_TILE = 115,
+    KIT_STRAIGHT = 116,
+    KIT_CURVE = 117,
+    KIT_DEAD_END = 118,
+    KIT_DIZURADU = 119,
+    KIT_GOAL_MARKER = 120,
+    KIT_VIEW_POINT = 121,
+    KIT_BLACK = 122,
+    KIT_BLUE = 123,
+    KIT_GREEN = 124,
+    KIT_RED = 125,
+    KIT_WHITE = 126,
+    KIT_YELLOW = 127,
+    KIT_CUT_FOLD = 128,
+    KIT_BACK_SIDE = 129,
+    KIT_DOUBLE_SIDED = 130,
+    KIT_RULES_TITLE = 131,
+    KIT_RULES_PAGES = 132,
+    KIT_RULES_MAKE = 133,
+    KIT_RULES_MAKE_PRINT = 134,
+    KIT_RULES_MAKE_CARDS = 135,
+    KIT_RULES_MAKE_CUT = 136,
+    KIT_RULES_SETUP = 137,
+    KIT_RULES_SETUP_MENU = 138,
+    KIT_RULES_SETUP_HINT = 139,
+    KIT_RULES_SETUP_CHALLENGE = 140,
+    KIT_RULES_SETUP_PIECES = 141,
+    KIT_RULES_FLOW = 142,
+    KIT_RULES_FLOW_LOOK = 143,
+    KIT_RULES_FLOW_DIVE = 144,
+    KIT_RULES_FLOW_BUILD = 145,
+    KIT_RULES_FLOW_TURN = 146,
+    KIT_RULES_ANSWER = 147,
+    KIT_RULES_ANSWER_PLACE = 148,
+    KIT_RULES_ANSWER_AHEAD = 149,
+    KIT_RULES_ANSWER_WALL = 150,
+    KIT_RULES_ANSWER_PASS = 151,
+    KIT_RULES_ANSWER_STOP = 152,
+    KIT_RULES_ANSWER_END = 153,
+    KIT_RULES_RELIEFS = 154,
+    KIT_RULES_RELIEFS_ORDER = 155,
+    KIT_CHALLENGE_1 = 156,
+    KIT_CHALLENGE_2 = 157,
+    KIT_CHALLENGE_3 = 158,
+    KIT_CHALLENGE_4 = 159,
+    KIT_CHALLENGE_5 = 160,
+    KIT_CHALLENGE_6 = 161,
+    KIT_CHALLENGE_7 = 162,
+    KIT_CHALLENGE_8 = 163,
+    KIT_CHALLENGE_9 = 164,
+    KIT_CHALLENGE_10 = 165,
+    KIT_CHALLENGE_11 = 166,
+    KIT_CHALLENGE_12 = 167,
+    KIT_CHALLENGE_13 = 168,
+    KIT_CHALLENGE_14 = 169,
   };
 
-  static constexpr int KIND_COUNT = 114;
+  static constexpr int KIND_COUNT = 170;
 
   // A request for a key that has no text: NOT_SELECTED or a number outside
-  // 0 to 113. The message names the key and the language.
+  // 0 to KIND_COUNT - 1. The message names the key and the language.
   class KeyNotFound : public std::out_of_range {
    public:
     using std::out_of_range::out_of_range;
@@ -151,11 +208,11 @@ class GameText {
   // As GetText, but no value instead of the error.
   static std::optional<std::string> FindText(kind request, GameDefine::LANG lang);
 
-  // False for NOT_SELECTED and for numbers outside 0 to 113.
+  // False for NOT_SELECTED and for numbers outside 0 to KIND_COUNT - 1.
   static bool HasText(kind request);
 
   // The key's name as scenes and tools write it ("GO_AHEAD"); "UNKNOWN" for a
-  // number outside 0 to 113.
+  // number outside 0 to KIND_COUNT - 1.
   static const char* KeyName(kind request);
   // The key with exactly this name (case matters), or no value.
   static std::optional<kind> KindFromName(std::string_view name);

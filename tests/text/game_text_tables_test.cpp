@@ -45,7 +45,8 @@ TEST(GameTextTables, EveryLanguageHasEveryKeyButNotSelected) {
       }
       EXPECT_EQ(text.find("  "), std::string::npos) << where;
     }
-    EXPECT_EQ(GameText::Table(lang).size(), 113u) << Name(lang);
+    // Every key has its text but NOT_SELECTED.
+    EXPECT_EQ(GameText::Table(lang).size(), GameText::KIND_COUNT - 1u) << Name(lang);
   }
 }
 
@@ -97,10 +98,11 @@ TEST(GameTextTables, JsonTableHoldsEveryTextUnescaped) {
     const std::string dump = GameText::TableJson(lang);
     const nlohmann::ordered_json table = nlohmann::ordered_json::parse(dump);
     ASSERT_TRUE(table.is_object()) << Name(lang);
-    EXPECT_EQ(table.size(), 113u) << Name(lang);
+    EXPECT_EQ(table.size(), GameText::KIND_COUNT - 1u) << Name(lang);
     EXPECT_FALSE(table.contains("NOT_SELECTED")) << Name(lang);
     EXPECT_EQ(table.begin().key(), "TITLE") << Name(lang);
-    EXPECT_EQ((--table.end()).key(), "PRIVACY") << Name(lang);
+    EXPECT_EQ((--table.end()).key(), GameText::KeyName(static_cast<K>(GameText::KIND_COUNT - 1)))
+        << Name(lang);
     for (auto& [name, text] : table.items()) {
       const std::optional<K> key = GameText::KindFromName(name);
       ASSERT_TRUE(key.has_value()) << Name(lang) << " " << name;

@@ -78,7 +78,8 @@ TEST_F(GameTextTest, KeyWithoutTextFailsNamingKeyAndLanguage) {
   const Case cases[] = {
       {K::NOT_SELECTED, LANG::JA, "NOT_SELECTED (112)", "ja"},
       {K::NOT_SELECTED, LANG::NOT_DECIDE, "NOT_SELECTED (112)", "read as en"},
-      {static_cast<K>(114), LANG::KO, "no key number 114", "ko"},
+      // The first number past the last key (the play kit's texts end at 169).
+      {static_cast<K>(170), LANG::KO, "no key number 170", "ko"},
       {static_cast<K>(-1), LANG::EN, "no key number -1", "en"},
   };
   for (const Case& c : cases) {
@@ -108,6 +109,7 @@ TEST(GameTextKeyNames, NamesRoundTripAndKeepTheirNumbers) {
       {"TITLE_GAME_CLEAR", 111},
       {"NOT_SELECTED", 112},
       {"PRIVACY", 113},
+      {"KIT_TITLE", 114},
   };
   for (auto [name, number] : fixed) {
     EXPECT_EQ(GameText::KindFromName(name), static_cast<K>(number)) << name;
@@ -115,7 +117,7 @@ TEST(GameTextKeyNames, NamesRoundTripAndKeepTheirNumbers) {
   for (const char* bad : {"", "go_red", "GO_RED ", "UNKNOWN"}) {
     EXPECT_FALSE(GameText::KindFromName(bad).has_value()) << '"' << bad << '"';
   }
-  EXPECT_STREQ(GameText::KeyName(static_cast<K>(114)), "UNKNOWN");
+  EXPECT_STREQ(GameText::KeyName(static_cast<K>(GameText::KIND_COUNT)), "UNKNOWN");
   EXPECT_STREQ(GameText::KeyName(static_cast<K>(-1)), "UNKNOWN");
 }
 
