@@ -42,7 +42,7 @@ glm::quat EmulatedHead::Attitude() const {
 glm::vec3 EmulatedHead::RotationRate(float dt) {
   const glm::quat now = Attitude();
   glm::vec3 rate(0.0f);
-  if (has_last_ && dt > 0.0f) {
+  if (dt > 0.0f) {
     glm::quat delta = glm::inverse(last_) * now;
     if (delta.w < 0.0f) delta = -delta;
     const float angle = 2.0f * std::acos(std::clamp(delta.w, -1.0f, 1.0f));
@@ -51,7 +51,6 @@ glm::vec3 EmulatedHead::RotationRate(float dt) {
     if (length > 1e-7f) rate = axis / length * (angle / dt);
   }
   last_ = now;
-  has_last_ = true;
   return rate;
 }
 

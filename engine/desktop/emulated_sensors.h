@@ -12,6 +12,8 @@ class EmulatedHead {
  public:
   static constexpr float kMaxPitch = 85.0f;
 
+  EmulatedHead() : last_(Attitude()) {}
+
   // Turns by degrees: yaw to the right, pitch downward (as a turn about x).
   void Turn(float yaw_degrees, float pitch_degrees);
   void Reset();
@@ -29,8 +31,7 @@ class EmulatedHead {
  private:
   float yaw_ = 0.0f;
   float pitch_ = 0.0f;
-  glm::quat last_{1.0f, 0.0f, 0.0f, 0.0f};
-  bool has_last_ = false;
+  glm::quat last_;
 };
 
 // A jump for a device without an accelerometer: a short fall (near 0 g for

@@ -45,6 +45,9 @@ class FontLibrary {
   // Draws `text` (UTF-8, "\n" breaks lines) white on transparent: an
   // ARGB8888 surface the caller frees, or nullptr for an empty text.
   SDL_Surface* Render(const std::string& text, const TextStyle& style);
+  // The empty margin left and right of a rendered text, for letters that
+  // reach past their advance.
+  static int Padding(int pixel_size) { return pixel_size / 8 > 2 ? pixel_size / 8 : 2; }
 
   // The font of a family ("Noto Sans CJK JP:style=Bold"), or none when the
   // system has no face of that family.
@@ -61,7 +64,6 @@ class FontLibrary {
 
   TTF_Font* primary_[2] = {nullptr, nullptr};  // regular, bold
   TTF_Font* fallback_[2] = {nullptr, nullptr};
-  bool synthetic_bold_[2] = {false, false};  // primary, fallback
   int size_ = 0;
 };
 

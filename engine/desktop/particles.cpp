@@ -15,8 +15,8 @@ constexpr std::size_t kMaxParticles = 400;
 constexpr float kSplashBurstSeconds = 0.15f;
 
 glm::vec3 AnyPerpendicular(glm::vec3 v) {
-  glm::vec3 p = std::fabs(v.y) < 0.9f ? glm::cross(v, glm::vec3(0, 1, 0))
-                                       : glm::cross(v, glm::vec3(1, 0, 0));
+  glm::vec3 p =
+      std::fabs(v.y) < 0.9f ? glm::cross(v, glm::vec3(0, 1, 0)) : glm::cross(v, glm::vec3(1, 0, 0));
   return glm::normalize(p);
 }
 
@@ -128,12 +128,6 @@ void ParticleSimulator::Collect(std::vector<Billboard>& out) const {
       if (b.colour.a > 0.003f && b.size > 0.0f) out.push_back(b);
     }
   }
-}
-
-std::size_t ParticleSimulator::particle_count() const {
-  std::size_t n = 0;
-  for (const auto& [key, state] : states_) n += state.particles.size();
-  return n;
 }
 
 }  // namespace engine::desktop

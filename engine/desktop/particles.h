@@ -30,7 +30,6 @@ class ParticleSimulator {
   void Update(const std::vector<EmitterDraw>& emitters, float dt);
   // The particles of all systems.
   void Collect(std::vector<Billboard>& out) const;
-  std::size_t particle_count() const;
 
  private:
   struct Particle {

@@ -36,16 +36,14 @@ class Gatherer {
       } else if (auto* particles = dynamic_cast<ParticleSystem*>(c)) {
         const glm::vec3 forward = glm::mat3(model) * kForward;
         const float length = glm::length(forward);
-        list_.emitters.push_back({particles, object.id(), glm::vec3(model[3]),
-                                  length > 0.0f ? forward / length : kUp,
-                                  glm::vec3(glm::length(glm::vec3(model[0])),
-                                            glm::length(glm::vec3(model[1])),
-                                            glm::length(glm::vec3(model[2])))});
+        list_.emitters.push_back(
+            {particles, object.id(), glm::vec3(model[3]), length > 0.0f ? forward / length : kUp,
+             glm::vec3(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                       glm::length(glm::vec3(model[2])))});
       }
     }
     if (text != nullptr && !text->text.empty() && text->colour.a > 0.0f) {
-      list_.texts.push_back(
-          {text, model, glm::vec3(model[3]), spacing != nullptr ? spacing->spacing : 0.0f});
+      list_.texts.push_back({text, model, spacing != nullptr ? spacing->spacing : 0.0f});
     }
     for (const Object* child : object.Children()) Visit(*child, model);
   }

@@ -29,7 +29,6 @@ struct MeshDraw {
 struct TextDraw {
   const Text3D* text = nullptr;
   glm::mat4 model{1.0f};
-  glm::vec3 centre{0.0f};
   float letter_spacing = 0.0f;  // hundredths of the character size
 };
 
@@ -64,7 +63,8 @@ struct SceneDrawList {
 // storage is reused from frame to frame.
 void BuildSceneDrawList(const World& world, SceneDrawList& list);
 
-// Orders `draws` from the farthest to the nearest seen from `eye`.
+// Orders `draws` from the farthest to the nearest seen from `eye`, as
+// see-through meshes are drawn.
 void SortBackToFront(std::vector<MeshDraw>& draws, glm::vec3 eye);
 
 // The view matrix of a camera at `position` turned by `rotation`: the

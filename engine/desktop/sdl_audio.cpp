@@ -53,7 +53,8 @@ Mix_Chunk* SdlAudioServer::Load(World& world, const std::string& clip) {
   if (auto file = world.resources().Find(clip, {".wav", ".ogg", ".mp3", ".flac", ""})) {
     chunk = Mix_LoadWAV(file->string().c_str());
     if (chunk == nullptr)
-      world.Log("sound \"" + clip + "\" (" + file->string() + ") cannot be read: " + Mix_GetError());
+      world.Log("sound \"" + clip + "\" (" + file->string() +
+                ") cannot be read: " + Mix_GetError());
   } else {
     world.Log("sound not found: \"" + clip + "\"");
   }

@@ -25,8 +25,7 @@ class UiGatherer {
       draw.min = place.min;
       draw.size = place.size;
       draw.image = image;
-      if (draw.size.x > 0.0f && draw.size.y > 0.0f && image->colour.a > 0.0f)
-        out_.push_back(draw);
+      if (draw.size.x > 0.0f && draw.size.y > 0.0f && image->colour.a > 0.0f) out_.push_back(draw);
     }
     if (const Label* label = object.Get<Label>(); label && !label->removed()) {
       UiDraw draw;

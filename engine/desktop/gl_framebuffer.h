@@ -1,0 +1,33 @@
+#pragma once
+
+#include <epoxy/gl.h>
+#include <glm/glm.hpp>
+
+namespace engine::desktop {
+
+// An off-screen picture with a depth buffer: the whole frame, one eye of
+// the cardboard view, or a camera's picture.
+class GlFramebuffer {
+ public:
+  GlFramebuffer() = default;
+  GlFramebuffer(const GlFramebuffer&) = delete;
+  GlFramebuffer& operator=(const GlFramebuffer&) = delete;
+  ~GlFramebuffer();
+
+  // Makes it `size` pixels (again); false when the device refuses.
+  bool Resize(glm::ivec2 size);
+  void Bind() const;
+  GLuint framebuffer() const { return framebuffer_; }
+  GLuint texture() const { return texture_; }
+  glm::ivec2 size() const { return size_; }
+
+ private:
+  void Release();
+
+  GLuint framebuffer_ = 0;
+  GLuint texture_ = 0;
+  GLuint depth_ = 0;
+  glm::ivec2 size_{0};
+};
+
+}  // namespace engine::desktop

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include <epoxy/gl.h>
+
+#include "engine/mesh.h"
+
+namespace engine::desktop {
+
+// Meshes uploaded to the device once, shared by every object that shows
+// them, and released when the last object lets go of the mesh.
+class GlMeshCache {
+ public:
+  struct Entry {
+    GLuint vao = 0;
+    GLuint vertices = 0;
+    GLuint indices = 0;
+    GLsizei count = 0;
+    std::weak_ptr<const Mesh> owner;
+    bool valid = false;  // false: the mesh is malformed and is not drawn
+  };
+
+  GlMeshCache() = default;
+  GlMeshCache(const GlMeshCache&) = delete;
+  GlMeshCache& operator=(const GlMeshCache&) = delete;
+  ~GlMeshCache();
+
+  // The device copy of `mesh`, uploaded on first use. A malformed mesh (an
+  // index past its vertices, normals that do not match) gives an entry that
+  // is not valid, and `problem` says what is wrong the first time.
+  const Entry& Get(const std::shared_ptr<const Mesh>& mesh, std::string* problem);
+  // Releases the copies of meshes that no longer exist.
+  void Purge();
+
+ private:
+  static void Release(Entry& entry);
+  std::unordered_map<const Mesh*, Entry> entries_;
+};
+
+}  // namespace engine::desktop

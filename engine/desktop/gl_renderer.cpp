@@ -1,0 +1,460 @@
+#include "engine/desktop/gl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/desktop/gl_shaders.h"
+#include "engine/world.h"
+
+namespace engine::desktop {
+
+namespace {
+
+// The scene's light: from above, a little from the front left.
+const glm::vec3 kTowardLight = glm::normalize(glm::vec3(-0.35f, 1.0f, -0.45f));
+// Under water: the water's colour closes in and tints everything.
+constexpr glm::vec3 kWaterFog{0.03f, 0.20f, 0.28f};
+constexpr float kWaterFogDensity = 0.045f;
+constexpr glm::vec3 kWaterTint{0.62f, 0.9f, 1.0f};
+// Pixels of a line of three-dimensional text's texture.
+constexpr int kText3DPixels = 96;
+constexpr int kHelpPixels = 20;
+constexpr int kPurgeEveryFrames = 300;
+
+GLuint MakeDotTexture() {
+  constexpr int n = 64;
+  std::vector<std::uint8_t> pixels(n * n * 4);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      const float dx = (x + 0.5f) / n * 2.0f - 1.0f;
+      const float dy = (y + 0.5f) / n * 2.0f - 1.0f;
+      const float r = std::sqrt(dx * dx + dy * dy);
+      const float a = std::clamp(1.0f - r, 0.0f, 1.0f);
+      std::uint8_t* p = &pixels[(y * n + x) * 4];
+      p[0] = p[1] = p[2] = 255;
+      p[3] = static_cast<std::uint8_t>(std::lround(std::pow(a, 0.8f) * 255.0f));
+    }
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, n, n, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return id;
+}
+
+void SetAttributes(bool with_colour) {
+  const GLsizei stride = (with_colour ? 9 : 5) * sizeof(float);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(3 * sizeof(float)));
+  if (with_colour) {
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(5 * sizeof(float)));
+  }
+}
+
+}  // namespace
+
+glm::ivec4 GlRenderer::Pixels::At(int x, int y) const {
+  const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * size.x + x) * 4];
+  return glm::ivec4(p[0], p[1], p[2], p[3]);
+}
+
+GlRenderer::GlRenderer(FontLibrary* fonts) : fonts_(fonts), textures_(fonts) {}
+
+GlRenderer::~GlRenderer() {
+  if (!ready_) return;
+  glDeleteTextures(1, &dot_texture_);
+  glDeleteBuffers(1, &quad_vbo_);
+  glDeleteVertexArrays(1, &quad_vao_);
+  glDeleteBuffers(1, &particle_vbo_);
+  glDeleteVertexArrays(1, &particle_vao_);
+}
+
+bool GlRenderer::Init(GlDialect dialect, std::string* error) {
+  if (!mesh_program_.Build("mesh", dialect, shaders::kMeshVertex, shaders::kMeshFragment, error) ||
+      !sprite_program_.Build("sprite", dialect, shaders::kSpriteVertex, shaders::kSpriteFragment,
+                             error) ||
+      !ui_program_.Build("overlay", dialect, shaders::kUiVertex, shaders::kUiFragment, error) ||
+      !lens_program_.Build("lens", dialect, shaders::kLensVertex, shaders::kLensFragment, error))
+    return false;
+  mesh_model_ = mesh_program_.Uniform("u_model");
+  mesh_normal_ = mesh_program_.Uniform("u_normal");
+  mesh_colour_ = mesh_program_.Uniform("u_colour");
+  mesh_unlit_ = mesh_program_.Uniform("u_unlit");
+
+  // A unit quad in the x-y plane; the picture's top row at the top.
+  const float quad[] = {-0.5f, -0.5f, 0.0f, 0.0f, 1.0f, 0.5f,  -0.5f, 0.0f, 1.0f, 1.0f,
+                        0.5f,  0.5f,  0.0f, 1.0f, 0.0f, -0.5f, -0.5f, 0.0f, 0.0f, 1.0f,
+                        0.5f,  0.5f,  0.0f, 1.0f, 0.0f, -0.5f, 0.5f,  0.0f, 0.0f, 0.0f};
+  glGenVertexArrays(1, &quad_vao_);
+  glBindVertexArray(quad_vao_);
+  glGenBuffers(1, &quad_vbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, quad_vbo_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STATIC_DRAW);
+  SetAttributes(false);
+  glGenVertexArrays(1, &particle_vao_);
+  glBindVertexArray(particle_vao_);
+  glGenBuffers(1, &particle_vbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, particle_vbo_);
+  SetAttributes(true);
+  glBindVertexArray(0);
+  dot_texture_ = MakeDotTexture();
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  ready_ = true;
+  return true;
+}
+
+// ---------------------------------------------------------------- frame
+
+void GlRenderer::Draw(World& world) {
+  if (!ready_) return;
+  if (!frame_.Resize(window_)) return;
+  BuildSceneDrawList(world, scene_);
+  particles_.Update(scene_.emitters, world.delta_time());
+  particles_.Collect(billboards_);
+
+  for (const CameraDraw& camera : scene_.picture_cameras) {
+    GlFramebuffer* target = textures_.CameraTarget(camera.camera->target_picture);
+    if (target->framebuffer() == 0) continue;
+    target->Bind();
+    RenderView(world, camera, camera.position, target->size(), true);
+  }
+
+  if (CardboardActive(world, viewer_mode_)) {
+    const glm::ivec2 eye_size = EyeSize(window_);
+    for (int eye = 0; eye < 2; ++eye) {
+      if (!eyes_[eye].Resize(eye_size)) return;
+      eyes_[eye].Bind();
+      RenderCameras(world, eye_size, eye);
+      DrawOverlay(world, eye_size);
+      DrawFade(world, eye_size);
+    }
+    frame_.Bind();
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (int eye = 0; eye < 2; ++eye) DrawLens(eye);
+  } else {
+    frame_.Bind();
+    RenderCameras(world, window_, -1);
+    DrawOverlay(world, window_);
+    DrawFade(world, window_);
+  }
+  DrawHelp();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  textures_.EndFrame();
+  if (++frames_ % kPurgeEveryFrames == 0) meshes_.Purge();
+}
+
+void GlRenderer::RenderCameras(World& world, glm::ivec2 size, int eye) {
+  if (scene_.screen_cameras.empty()) {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return;
+  }
+  bool first = true;
+  for (const CameraDraw& camera : scene_.screen_cameras) {
+    glm::vec3 position = camera.position;
+    if (eye >= 0 && camera.camera->stereo_capable)
+      position = EyePosition(position, camera.rotation, eye, cardboard_.eye_separation);
+    RenderView(world, camera, position, size, first);
+    first = false;
+  }
+}
+
+void GlRenderer::RenderView(World& world, const CameraDraw& camera, glm::vec3 eye, glm::ivec2 size,
+                            bool clear_colour) {
+  View view;
+  view.eye = eye;
+  view.rotation = camera.rotation;
+  view.underwater = eye.y < 0.0f;
+  const Camera& c = *camera.camera;
+  const float aspect = static_cast<float>(size.x) / static_cast<float>(std::max(1, size.y));
+  view.view_projection = ProjectionMatrix(c.field_of_view, aspect, c.near_plane, c.far_plane) *
+                         ViewMatrix(eye, camera.rotation);
+  if (clear_colour) {
+    glm::vec4 clear = c.clear_colour;
+    if (view.underwater) clear = glm::vec4(kWaterFog * kWaterTint, 1.0f);
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  DrawMeshes(world, scene_.opaque, view);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  DrawTexts(view);
+  SortBackToFront(scene_.transparent, eye);
+  DrawMeshes(world, scene_.transparent, view);
+  DrawParticles(view);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GlRenderer::SetFog(GlProgram& program, const View& view) {
+  program.Set("u_view_projection", view.view_projection);
+  program.Set("u_eye", view.eye);
+  program.Set("u_fog_colour", kWaterFog);
+  program.Set("u_fog_density", view.underwater ? kWaterFogDensity : 0.0f);
+  program.Set("u_tint", view.underwater ? kWaterTint : glm::vec3(1.0f));
+}
+
+void GlRenderer::DrawMeshes(World& world, std::vector<MeshDraw>& draws, const View& view) {
+  if (draws.empty()) return;
+  mesh_program_.Use();
+  SetFog(mesh_program_, view);
+  mesh_program_.Set("u_light", kTowardLight);
+  for (const MeshDraw& draw : draws) {
+    std::string problem;
+    const GlMeshCache::Entry& entry = meshes_.Get(draw.renderer->mesh, &problem);
+    if (!problem.empty())
+      world.Log("mesh of \"" + draw.renderer->object()->name() + "\": " + problem);
+    if (!entry.valid) continue;
+    glUniformMatrix4fv(mesh_model_, 1, GL_FALSE, &draw.model[0][0]);
+    glUniformMatrix3fv(mesh_normal_, 1, GL_FALSE, &draw.normal_matrix[0][0]);
+    glUniform4f(mesh_colour_, draw.colour.r, draw.colour.g, draw.colour.b, draw.colour.a);
+    glUniform1i(mesh_unlit_, draw.unlit ? 1 : 0);
+    glBindVertexArray(entry.vao);
+    glDrawElements(GL_TRIANGLES, entry.count, GL_UNSIGNED_INT, nullptr);
+  }
+  glBindVertexArray(0);
+}
+
+void GlRenderer::DrawTexts(const View& view) {
+  if (scene_.texts.empty()) return;
+  sprite_program_.Use();
+  SetFog(sprite_program_, view);
+  sprite_program_.Set("u_texture", 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(quad_vao_);
+  glVertexAttrib4f(2, 1.0f, 1.0f, 1.0f, 1.0f);
+  for (const TextDraw& draw : scene_.texts) {
+    TextStyle style;
+    style.pixel_size = kText3DPixels;
+    style.spacing_pixels = draw.letter_spacing * 0.01f * kText3DPixels;
+    const GlTexture* texture = textures_.Text(draw.text->text, style);
+    if (texture == nullptr) continue;
+    // The text faces along the forward axis: read from there, its letters
+    // run toward the object's -x.
+    const float per_pixel = draw.text->character_size / static_cast<float>(kText3DPixels);
+    const glm::mat4 model = draw.model * glm::mat4(glm::vec4(-texture->size.x * per_pixel, 0, 0, 0),
+                                                   glm::vec4(0, texture->size.y * per_pixel, 0, 0),
+                                                   glm::vec4(0, 0, 1, 0), glm::vec4(0, 0, 0, 1));
+    sprite_program_.Set("u_model", model);
+    sprite_program_.Set("u_colour", draw.text->colour);
+    glBindTexture(GL_TEXTURE_2D, texture->id);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+  }
+  glBindVertexArray(0);
+}
+
+void GlRenderer::DrawParticles(const View& view) {
+  if (billboards_.empty()) return;
+  const glm::vec3 right = view.rotation * kRight;
+  const glm::vec3 up = view.rotation * kUp;
+  sprite_program_.Use();
+  SetFog(sprite_program_, view);
+  sprite_program_.Set("u_texture", 0);
+  sprite_program_.Set("u_model", glm::mat4(1.0f));
+  sprite_program_.Set("u_colour", glm::vec4(1.0f));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, dot_texture_);
+  glBindVertexArray(particle_vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, particle_vbo_);
+  for (bool additive : {false, true}) {
+    particle_vertices_.clear();
+    for (const Billboard& b : billboards_) {
+      if (b.additive != additive) continue;
+      const glm::vec3 r = right * (b.size * 0.5f);
+      const glm::vec3 u = up * (b.size * 0.5f);
+      const glm::vec3 corners[4] = {b.position - r - u, b.position + r - u, b.position + r + u,
+                                    b.position - r + u};
+      const glm::vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+      for (int k : {0, 1, 2, 0, 2, 3}) {
+        const glm::vec3& p = corners[k];
+        particle_vertices_.insert(
+            particle_vertices_.end(),
+            {p.x, p.y, p.z, uvs[k].x, uvs[k].y, b.colour.r, b.colour.g, b.colour.b, b.colour.a});
+      }
+    }
+    if (particle_vertices_.empty()) continue;
+    glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(particle_vertices_.size() * sizeof(float)),
+                 particle_vertices_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particle_vertices_.size() / 9));
+  }
+  glBindVertexArray(0);
+}
+
+// ---------------------------------------------------------------- overlay
+
+void GlRenderer::DrawRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour, const GlTexture* texture,
+                          int mode, glm::ivec2 screen) {
+  ui_program_.Set("u_screen", glm::vec2(screen));
+  ui_program_.Set("u_rect", glm::vec4(min, size));
+  ui_program_.Set("u_colour", colour);
+  ui_program_.Set("u_mode", texture != nullptr ? mode : 0);
+  const bool bottom_up = texture != nullptr && texture->bottom_up;
+  ui_program_.Set("u_uv", bottom_up ? glm::vec4(0, 1, 1, -1) : glm::vec4(0, 0, 1, 1));
+  if (texture != nullptr) glBindTexture(GL_TEXTURE_2D, texture->id);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+}
+
+void GlRenderer::DrawOverlay(World& world, glm::ivec2 size) {
+  BuildUiDrawList(world, glm::vec2(size), ui_);
+  if (ui_.empty()) return;
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  ui_program_.Use();
+  ui_program_.Set("u_texture", 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(quad_vao_);
+  for (const UiDraw& item : ui_) {
+    if (item.image != nullptr) {
+      // A picture that cannot be found still shows as a rectangle of its
+      // colour, so that the layout stays visible.
+      const GlTexture* texture = textures_.Picture(world, item.image->picture);
+      DrawRect(item.min, item.size, item.image->colour, texture, 1, size);
+      continue;
+    }
+    const Label& label = *item.label;
+    TextStyle style;
+    style.pixel_size = static_cast<int>(std::lround(item.font_pixels));
+    style.bold = label.bold;
+    style.spacing_pixels = item.spacing_pixels;
+    style.align = label.align;
+    const int width = static_cast<int>(item.size.x);
+    if (width >= 2 * style.pixel_size) style.wrap_width = width;
+    const GlTexture* texture = textures_.Text(label.text, style);
+    if (texture == nullptr) continue;
+    const glm::vec2 text_size(texture->size);
+    const float pad = static_cast<float>(FontLibrary::Padding(style.pixel_size));
+    glm::vec2 at(item.min.x - pad, item.min.y + (item.size.y - text_size.y) * 0.5f);
+    if (label.align == TextAlign::Center) at.x = item.min.x + (item.size.x - text_size.x) * 0.5f;
+    if (label.align == TextAlign::Right) at.x = item.min.x + item.size.x - text_size.x + pad;
+    DrawRect(glm::round(at), text_size, label.colour, texture, 2, size);
+  }
+  glBindVertexArray(0);
+}
+
+void GlRenderer::DrawFade(World& world, glm::ivec2 size) {
+  const float cover = std::clamp(world.fade().cover(), 0.0f, 1.0f);
+  if (cover <= 0.0f) return;
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  ui_program_.Use();
+  glBindVertexArray(quad_vao_);
+  glm::vec4 colour = world.fade().colour();
+  colour.a *= cover;
+  DrawRect(glm::vec2(0.0f), glm::vec2(size), colour, nullptr, 0, size);
+  glBindVertexArray(0);
+}
+
+void GlRenderer::DrawLens(int eye) {
+  const glm::ivec2 eye_size = EyeSize(window_);
+  glViewport(eye * eye_size.x, 0, eye_size.x, eye_size.y);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  lens_program_.Use();
+  lens_program_.Set("u_texture", 0);
+  lens_program_.Set("u_k", glm::vec2(cardboard_.k1, cardboard_.k2));
+  lens_program_.Set("u_aspect",
+                    static_cast<float>(eye_size.x) / static_cast<float>(std::max(1, eye_size.y)));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, eyes_[eye].texture());
+  glBindVertexArray(quad_vao_);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+  glBindVertexArray(0);
+  glViewport(0, 0, window_.x, window_.y);
+}
+
+void GlRenderer::DrawHelp() {
+  if (help_text_.empty()) return;
+  TextStyle style;
+  style.pixel_size = kHelpPixels;
+  style.align = TextAlign::Left;
+  const GlTexture* texture = textures_.Text(help_text_, style);
+  if (texture == nullptr) return;
+  glViewport(0, 0, window_.x, window_.y);
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  ui_program_.Use();
+  ui_program_.Set("u_texture", 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(quad_vao_);
+  const glm::vec2 size(texture->size);
+  const glm::vec2 at(16.0f, 16.0f);  // the bottom left, clear of most titles
+  DrawRect(at - glm::vec2(10.0f), size + glm::vec2(20.0f), glm::vec4(0.0f, 0.0f, 0.0f, 0.7f),
+           nullptr, 0, window_);
+  DrawRect(at, size, glm::vec4(1.0f), texture, 2, window_);
+  glBindVertexArray(0);
+}
+
+// ---------------------------------------------------------------- output
+
+void GlRenderer::Present() {
+  if (frame_.framebuffer() == 0) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  const glm::ivec2 s = frame_.size();
+  glBlitFramebuffer(0, 0, s.x, s.y, 0, 0, s.x, s.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+GlRenderer::Pixels GlRenderer::ReadPixels() const {
+  Pixels pixels;
+  if (frame_.framebuffer() == 0) return pixels;
+  pixels.size = frame_.size();
+  pixels.rgba.resize(static_cast<std::size_t>(pixels.size.x) * pixels.size.y * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer());
+  glReadPixels(0, 0, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  return pixels;
+}
+
+bool GlRenderer::SaveScreenshot(const std::string& path, std::string* error) {
+  const Pixels pixels = ReadPixels();
+  if (pixels.rgba.empty()) {
+    if (error) *error = "cannot write screenshot \"" + path + "\": no frame has been drawn yet";
+    return false;
+  }
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, pixels.size.x, pixels.size.y, 32, SDL_PIXELFORMAT_ABGR8888);
+  if (surface == nullptr) {
+    if (error) *error = "cannot write screenshot \"" + path + "\": " + SDL_GetError();
+    return false;
+  }
+  const std::size_t row = static_cast<std::size_t>(pixels.size.x) * 4;
+  for (int y = 0; y < pixels.size.y; ++y) {
+    auto* to = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    const std::uint8_t* from = &pixels.rgba[(pixels.size.y - 1 - y) * row];
+    std::copy(from, from + row, to);
+    for (std::size_t x = 3; x < row; x += 4) to[x] = 255;  // the screen has no see-through
+  }
+  const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+  if (!ok && error) *error = "cannot write screenshot \"" + path + "\": " + IMG_GetError();
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+}  // namespace engine::desktop

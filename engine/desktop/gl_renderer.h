@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/desktop/cardboard.h"
+#include "engine/desktop/fonts.h"
+#include "engine/desktop/gl_framebuffer.h"
+#include "engine/desktop/gl_mesh_cache.h"
+#include "engine/desktop/gl_program.h"
+#include "engine/desktop/gl_textures.h"
+#include "engine/desktop/particles.h"
+#include "engine/desktop/scene_draw_list.h"
+#include "engine/desktop/ui_draw_list.h"
+#include "engine/servers.h"
+
+namespace engine::desktop {
+
+// Draws what the scene holds with OpenGL: the cameras' views of the meshes,
+// texts and particles (with fog and tint under water), the cameras that
+// render into pictures, the overlay, and the screen fade on top; in viewer
+// mode the cardboard scenes are drawn once for each eye, through the lens
+// distortion. The frame is drawn off-screen first, so that it can be saved
+// as a screenshot at any time, and then shown in the window.
+class GlRenderer : public RenderServer {
+ public:
+  // The last frame's pixels, rows from the bottom, 4 bytes (RGBA) a pixel.
+  struct Pixels {
+    glm::ivec2 size{0};
+    std::vector<std::uint8_t> rgba;
+    glm::ivec4 At(int x, int y) const;  // y from the bottom; x, y must be inside
+  };
+
+  explicit GlRenderer(FontLibrary* fonts);
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+  ~GlRenderer() override;
+
+  // Needs the device's context to be current; false with `error` set when
+  // the shaders cannot be built.
+  bool Init(GlDialect dialect, std::string* error);
+
+  void set_window_size(glm::ivec2 size) { window_ = size; }
+  glm::ivec2 window_size() const { return window_; }
+  void set_viewer_mode(bool on) { viewer_mode_ = on; }
+  bool viewer_mode() const { return viewer_mode_; }
+  CardboardSettings& cardboard() { return cardboard_; }
+  // Lines drawn in a panel at the bottom left of the window; "" draws none.
+  void set_help_text(std::string text) { help_text_ = std::move(text); }
+
+  void Draw(World& world) override;
+  bool SaveScreenshot(const std::string& path, std::string* error) override;
+  Pixels ReadPixels() const;
+  // Copies the last frame into the window's own framebuffer.
+  void Present();
+
+ private:
+  struct View {
+    glm::mat4 view_projection{1.0f};
+    glm::vec3 eye{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool underwater = false;
+  };
+
+  void RenderCameras(World& world, glm::ivec2 size, int eye);
+  void RenderView(World& world, const CameraDraw& camera, glm::vec3 eye, glm::ivec2 size,
+                  bool clear_colour);
+  void SetFog(GlProgram& program, const View& view);
+  void DrawMeshes(World& world, std::vector<MeshDraw>& draws, const View& view);
+  void DrawTexts(const View& view);
+  void DrawParticles(const View& view);
+  void DrawOverlay(World& world, glm::ivec2 size);
+  void DrawRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour, const GlTexture* texture, int mode,
+                glm::ivec2 screen);
+  void DrawFade(World& world, glm::ivec2 size);
+  void DrawLens(int eye);
+  void DrawHelp();
+
+  FontLibrary* fonts_;
+  GlTextures textures_;
+  GlMeshCache meshes_;
+  ParticleSimulator particles_;
+  GlProgram mesh_program_;
+  GlProgram sprite_program_;
+  GlProgram ui_program_;
+  GlProgram lens_program_;
+  GLuint quad_vao_ = 0;
+  GLuint quad_vbo_ = 0;
+  GLuint particle_vao_ = 0;
+  GLuint particle_vbo_ = 0;
+  GLuint dot_texture_ = 0;
+  GLint mesh_model_ = -1, mesh_normal_ = -1, mesh_colour_ = -1, mesh_unlit_ = -1;
+
+  GlFramebuffer frame_;
+  GlFramebuffer eyes_[2];
+  glm::ivec2 window_{1280, 720};
+  bool viewer_mode_ = false;
+  CardboardSettings cardboard_;
+  std::string help_text_;
+  bool ready_ = false;
+
+  SceneDrawList scene_;
+  std::vector<UiDraw> ui_;
+  std::vector<Billboard> billboards_;
+  std::vector<float> particle_vertices_;
+  long long frames_ = 0;
+};
+
+}  // namespace engine::desktop

@@ -1,0 +1,20 @@
+#pragma once
+
+// The renderer's shader sources, without their version line: the program
+// adds the one of the device (OpenGL 3.3 core or OpenGL ES 3.0).
+namespace engine::desktop::shaders {
+
+// Lit meshes with material colour, fog and tint.
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+// Textured quads in the scene: three-dimensional text and particles.
+extern const char* const kSpriteVertex;
+extern const char* const kSpriteFragment;
+// The overlay in pixels: plain rectangles, pictures and texts.
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+// The cardboard view's lens distortion of one eye's picture.
+extern const char* const kLensVertex;
+extern const char* const kLensFragment;
+
+}  // namespace engine::desktop::shaders

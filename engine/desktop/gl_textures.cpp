@@ -1,0 +1,110 @@
+#include "engine/desktop/gl_textures.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/world.h"
+
+namespace engine::desktop {
+
+namespace {
+
+// Texts unused for this many frames give their pictures back.
+constexpr long long kTextLifetimeFrames = 240;
+
+std::string TextKey(const std::string& text, const TextStyle& s) {
+  return text + '\x1f' + std::to_string(s.pixel_size) + ',' + (s.bold ? 'b' : 'r') + ',' +
+         std::to_string(static_cast<int>(s.spacing_pixels * 16.0f)) + ',' +
+         std::to_string(s.wrap_width) + ',' + std::to_string(static_cast<int>(s.align));
+}
+
+}  // namespace
+
+GlTexture UploadSurface(SDL_Surface* surface) {
+  GlTexture texture;
+  if (surface == nullptr) return texture;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+  if (rgba == nullptr) return texture;
+  glGenTextures(1, &texture.id);
+  glBindTexture(GL_TEXTURE_2D, texture.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               rgba->pixels);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  texture.size = glm::ivec2(rgba->w, rgba->h);
+  SDL_FreeSurface(rgba);
+  return texture;
+}
+
+GlTextures::~GlTextures() {
+  for (auto& [path, texture] : pictures_)
+    if (texture.id) glDeleteTextures(1, &texture.id);
+  for (auto& [key, text] : texts_)
+    if (text.texture.id) glDeleteTextures(1, &text.texture.id);
+}
+
+const GlTexture* GlTextures::Picture(World& world, const std::string& path) {
+  if (path.empty()) return nullptr;
+  if (auto it = camera_pictures_.find(path); it != camera_pictures_.end())
+    return &it->second.texture;
+  auto it = pictures_.find(path);
+  if (it == pictures_.end()) {
+    GlTexture texture;
+    if (auto file = world.resources().Find(path, {".png", ".jpg", ".jpeg", ""})) {
+      SDL_Surface* surface = IMG_Load(file->string().c_str());
+      if (surface == nullptr)
+        world.Log("picture \"" + path + "\" (" + file->string() +
+                  ") cannot be read: " + IMG_GetError());
+      texture = UploadSurface(surface);
+      if (surface) SDL_FreeSurface(surface);
+    } else {
+      world.Log("picture not found: \"" + path + "\" (drawn as a plain rectangle)");
+    }
+    it = pictures_.emplace(path, texture).first;
+  }
+  return it->second.id != 0 ? &it->second : nullptr;
+}
+
+GlFramebuffer* GlTextures::CameraTarget(const std::string& name) {
+  CameraPicture& picture = camera_pictures_[name];
+  if (!picture.framebuffer) {
+    picture.framebuffer = std::make_unique<GlFramebuffer>();
+    picture.framebuffer->Resize(glm::ivec2(kCameraPictureSize));
+    picture.texture = {picture.framebuffer->texture(), picture.framebuffer->size(), true};
+  }
+  return picture.framebuffer.get();
+}
+
+const GlTexture* GlTextures::Text(const std::string& text, const TextStyle& style) {
+  if (text.empty() || fonts_ == nullptr || !fonts_->open()) return nullptr;
+  const std::string key = TextKey(text, style);
+  auto it = texts_.find(key);
+  if (it == texts_.end()) {
+    CachedText cached;
+    SDL_Surface* surface = fonts_->Render(text, style);
+    cached.texture = UploadSurface(surface);
+    if (surface) SDL_FreeSurface(surface);
+    it = texts_.emplace(key, cached).first;
+  }
+  it->second.last_used = frame_;
+  return it->second.texture.id != 0 ? &it->second.texture : nullptr;
+}
+
+void GlTextures::EndFrame() {
+  ++frame_;
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (frame_ - it->second.last_used > kTextLifetimeFrames) {
+      if (it->second.texture.id) glDeleteTextures(1, &it->second.texture.id);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace engine::desktop

@@ -1,0 +1,121 @@
+#include <string>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/desktop/fonts.h"
+#include "engine/desktop/ui_draw_list.h"
+#include "engine/world.h"
+
+namespace {
+
+using engine::desktop::UiDraw;
+
+engine::Object* MakeRect(engine::World& world, const char* name, engine::Object* parent,
+                         glm::vec2 anchor, glm::vec2 pivot, glm::vec2 size, glm::vec2 position,
+                         glm::vec3 scale = glm::vec3(1.0f)) {
+  engine::Object* o = world.CreateObject(name, parent);
+  auto* rect = o->Add<engine::UiRect>();
+  rect->anchor = anchor;
+  rect->pivot = pivot;
+  rect->size = size;
+  rect->SetAnchoredPosition(position);
+  o->SetLocalScale(scale);
+  o->Add<engine::Image>();
+  return o;
+}
+
+// What is drawn lies where the world finds taps: every rectangle of the
+// overlay matches World::UiScreenRect, through anchors, pivots, scales
+// (mirrored ones too) and the canvas's reference size.
+TEST(UiDrawListTest, RectanglesMatchTheWorldsLayout) {
+  engine::World world;
+  world.set_screen_size({1280, 720});
+  engine::Object* canvas = world.CreateObject("canvas");
+  auto* c = canvas->Add<engine::Canvas>();
+  c->reference_width = 1920.0f;
+  c->reference_height = 1080.0f;
+  engine::Object* panel =
+      MakeRect(world, "panel", canvas, {0.0f, 1.0f}, {0.0f, 1.0f}, {800, 600}, {40, -40});
+  engine::Object* button = MakeRect(world, "button", panel, {1.0f, 0.0f}, {1.0f, 0.0f}, {200, 80},
+                                    {-10, 10}, glm::vec3(1.5f, 0.5f, 1.0f));
+  engine::Object* mirrored = MakeRect(world, "mirrored", button, {0.5f, 0.5f}, {0.25f, 0.5f},
+                                      {50, 50}, {5, 0}, glm::vec3(-1.0f, 1.0f, 1.0f));
+  engine::Object* hidden =
+      MakeRect(world, "hidden", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10}, {0, 0});
+  hidden->SetActive(false);
+
+  std::vector<UiDraw> draws;
+  engine::desktop::BuildUiDrawList(world, glm::vec2(1280, 720), draws);
+  ASSERT_EQ(draws.size(), 3u);
+  const engine::Object* expected[] = {panel, button, mirrored};
+  for (std::size_t i = 0; i < draws.size(); ++i) {
+    SCOPED_TRACE(expected[i]->name());
+    EXPECT_EQ(draws[i].image, expected[i]->Get<engine::Image>());
+    auto rect = world.UiScreenRect(*expected[i]);
+    ASSERT_TRUE(rect.has_value());
+    EXPECT_NEAR(draws[i].min.x, rect->min.x, 1e-3f);
+    EXPECT_NEAR(draws[i].min.y, rect->min.y, 1e-3f);
+    EXPECT_NEAR(draws[i].size.x, rect->size.x, 1e-3f);
+    EXPECT_NEAR(draws[i].size.y, rect->size.y, 1e-3f);
+  }
+}
+
+TEST(UiDrawListTest, CanvasesDrawBySortOrderAndLabelsScaleWithTheLayout) {
+  engine::World world;
+  engine::Object* top = world.CreateObject("top");
+  top->Add<engine::Canvas>()->sort_order = 5;
+  MakeRect(world, "on top", top, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10}, {0, 0});
+  engine::Object* below = world.CreateObject("below");
+  auto* canvas = below->Add<engine::Canvas>();
+  canvas->reference_height = 360.0f;  // the screen is twice as tall
+  engine::Object* text = world.CreateObject("text", below);
+  text->Add<engine::UiRect>()->size = {100, 20};
+  text->SetLocalScale(glm::vec3(1.5f));
+  auto* label = text->Add<engine::Label>();
+  label->text = "x";
+  label->font_size = 10.0f;
+  text->Add<engine::LetterSpacing>()->spacing = 20.0f;
+
+  std::vector<UiDraw> draws;
+  engine::desktop::BuildUiDrawList(world, glm::vec2(1280, 720), draws);
+  ASSERT_EQ(draws.size(), 2u);
+  EXPECT_EQ(draws[0].label, label);
+  EXPECT_FLOAT_EQ(draws[0].font_pixels, 10.0f * 2.0f * 1.5f);
+  EXPECT_FLOAT_EQ(draws[0].spacing_pixels, 0.2f * 30.0f);  // hundredths of the font size
+  EXPECT_NE(draws[1].image, nullptr);
+}
+
+// Texts break at spaces, and texts without spaces (Japanese, Chinese)
+// between any two letters, so that neither runs out of its rectangle.
+TEST(FontLibraryTest, WrapsWithAndWithoutSpaces) {
+  engine::desktop::FontLibrary fonts;
+  std::string error;
+  ASSERT_TRUE(fonts.Open("ja", &error)) << error;
+  ASSERT_TRUE(error.empty()) << error;  // the CJK font is there
+  engine::desktop::TextStyle style;
+  style.pixel_size = 20;
+  auto lines = [&](const std::string& text, int wrap) {
+    style.wrap_width = wrap;
+    SDL_Surface* one = fonts.Render("A", style);
+    SDL_Surface* surface = fonts.Render(text, style);
+    EXPECT_NE(surface, nullptr);
+    if (surface == nullptr || one == nullptr) return 0;
+    const int pad = engine::desktop::FontLibrary::Padding(style.pixel_size);
+    if (wrap > 0) {
+      EXPECT_LE(surface->w, wrap + 2 * pad) << text;
+    }
+    const int count = surface->h / one->h;
+    SDL_FreeSurface(surface);
+    SDL_FreeSurface(one);
+    return count;
+  };
+  const std::string japanese = "ステージの大きさを選んでください";
+  EXPECT_EQ(lines(japanese, 0), 1);
+  EXPECT_GE(lines(japanese, 100), 3);
+  EXPECT_EQ(lines("Select the\nstage", 0), 2);
+  EXPECT_EQ(lines("Select Select", 90), 2);
+  EXPECT_EQ(engine::desktop::DecodeUtf8("a\xE3\x81\x82\xFF"), std::u32string(U"a\u3042\uFFFD"));
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "app/options.h"
+
+namespace {
+
+TEST(DesktopOptionsTest, WindowOptions) {
+  auto parsed = app::ParseOptions(
+      {"--vr", "--size", "800x600", "--screenshot", "shot.png", "--at-frame", "30"});
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_TRUE(parsed.options.vr);
+  EXPECT_EQ(parsed.options.window_size, std::make_pair(800, 600));
+  EXPECT_EQ(parsed.options.screenshot_file, "shot.png");
+  EXPECT_EQ(parsed.options.screenshot_frame, 30);
+
+  struct Case {
+    std::vector<std::string> args;
+    const char* error_mentions;
+  } bad[] = {
+      {{"--size", "800"}, "--size"},
+      {{"--size", "20x20"}, "--size"},
+      {{"--size", "800x600x2"}, "--size"},
+      {{"--at-frame", "-1", "--screenshot", "a.png"}, "--at-frame"},
+      {{"--screenshot", "a.png"}, "--at-frame"},
+      {{"--at-frame", "3"}, "--screenshot"},
+      {{"--headless", "--screenshot", "a.png", "--at-frame", "3"}, "--headless"},
+      {{"--headless", "--vr"}, "--headless"},
+  };
+  for (const Case& c : bad) {
+    const std::string error = app::ParseOptions(c.args).error;
+    SCOPED_TRACE(error);
+    EXPECT_NE(error.find(c.error_mentions), std::string::npos);
+  }
+}
+
+}  // namespace

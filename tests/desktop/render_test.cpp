@@ -1,0 +1,134 @@
+#include <set>
+#include <string>
+#include <vector>
+
+#include "desktop_fixture.h"
+
+namespace desktop_test {
+namespace {
+
+using engine::Object;
+using engine::World;
+
+Object* AddImage(World& world, Object* canvas, glm::vec2 anchor, glm::vec2 size,
+                 const std::string& picture, glm::vec4 colour) {
+  Object* o = world.CreateObject("image", canvas);
+  auto* rect = o->Add<engine::UiRect>();
+  rect->anchor = anchor;
+  rect->pivot = anchor;
+  rect->size = size;
+  auto* image = o->Add<engine::Image>();
+  image->picture = picture;
+  image->colour = colour;
+  return o;
+}
+
+// The scene's meshes, the overlay's pictures and labels all reach the frame;
+// a picture that does not exist is logged once and drawn in its colour.
+TEST_F(DesktopTest, FrameShowsTheSceneAndTheOverlay) {
+  Open();
+  std::vector<std::string> logs;
+  world_.set_log_observer([&logs](const std::string& line) { logs.push_back(line); });
+  Show(
+      1,
+      [](World& w) {
+        AddCamera(w, {0, 0, -10}, {0, 0, 0});
+        AddBox(w, {0, 0, 0}, glm::vec3(4.0f), {1, 0, 0, 1});
+        Object* canvas = w.CreateObject("canvas");
+        canvas->Add<engine::Canvas>();
+        AddImage(w, canvas, {0, 0}, {60, 40}, "Pictures/not_there", {0, 1, 0, 1});
+        Object* text = w.CreateObject("label", canvas);
+        auto* rect = text->Add<engine::UiRect>();
+        rect->anchor = rect->pivot = {1, 1};
+        rect->size = {120, 40};
+        auto* label = text->Add<engine::Label>();
+        label->text = "TUVREL";
+        label->font_size = 30.0f;
+      },
+      3);
+  const auto pixels = Pixels();
+  ASSERT_EQ(pixels.size, glm::ivec2(kWidth, kHeight));
+  EXPECT_TRUE(Reddish(pixels.At(kWidth / 2, kHeight / 2)));
+  const glm::ivec4 corner = pixels.At(10, 10);
+  EXPECT_GT(corner.g, 200);
+  EXPECT_LT(corner.r, 40);
+  int light = 0;  // the label's letters in the top right corner
+  for (int y = kHeight - 40; y < kHeight; ++y)
+    for (int x = kWidth - 120; x < kWidth; ++x)
+      if (pixels.At(x, y).r > 200 && pixels.At(x, y).b > 200) ++light;
+  EXPECT_GT(light, 100);
+  int missing = 0;
+  for (const std::string& line : logs)
+    if (line.find("Pictures/not_there") != std::string::npos) ++missing;
+  EXPECT_EQ(missing, 1);
+}
+
+// Below height 0 the water's fog and tint take over the background, and a
+// coloured box can still be told from it.
+TEST_F(DesktopTest, UnderWaterTheBoxStaysDistinguishable) {
+  Open();
+  const glm::vec4 grey(0.5f, 0.5f, 0.5f, 1.0f);
+  Show(1, [grey](World& w) {
+    AddCamera(w, {0, -4, -10}, {0, -4, 0}, grey);
+    AddBox(w, {0, -4, 0}, glm::vec3(4.0f), {1, 0, 0, 1});
+  });
+  const auto pixels = Pixels();
+  const glm::ivec4 box = pixels.At(kWidth / 2, kHeight / 2);
+  const glm::ivec4 water = pixels.At(5, 5);
+  EXPECT_GT(water.b, water.r + 30) << "the background is the water's colour, not the grey";
+  EXPECT_GT(box.r, water.r + 40);
+  EXPECT_GT(box.r, box.g);
+  EXPECT_GT(box.r, box.b);
+}
+
+// In viewer mode the cardboard scenes show two eyes with black around their
+// lenses, and the overlay (here a reticle) at the centre of each; other
+// scenes stay flat.
+TEST_F(DesktopTest, CardboardViewShowsTwoEyes) {
+  Open(/*viewer_mode=*/true);
+  auto scene = [](World& w) {
+    AddCamera(w, {0, 0, -10}, {0, 0, 0})->stereo_capable = true;
+    AddBox(w, {0, 0, 0}, glm::vec3(4.0f), {1, 0, 0, 1});
+    Object* canvas = w.CreateObject("canvas");
+    canvas->Add<engine::Canvas>();
+    AddImage(w, canvas, {0.5f, 0.5f}, {8, 8}, "", {0, 1, 0, 1});
+  };
+  Show(3, scene);
+  auto pixels = Pixels();
+  const int eye = kWidth / 2;
+  for (int centre : {eye / 2, eye + eye / 2}) {
+    SCOPED_TRACE(centre);
+    EXPECT_GT(pixels.At(centre, kHeight / 2).g, 200) << "the reticle";
+    EXPECT_TRUE(Reddish(pixels.At(centre + 16, kHeight / 2))) << "the box";
+  }
+  for (glm::ivec2 p : {glm::ivec2(eye, kHeight / 2), glm::ivec2(eye / 2, 1), glm::ivec2(1, 1)}) {
+    SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+    EXPECT_EQ(pixels.At(p.x, p.y), glm::ivec4(0, 0, 0, 255));
+  }
+
+  Show(1, scene);
+  pixels = Pixels();
+  EXPECT_TRUE(Reddish(pixels.At(eye + 16, kHeight / 2))) << "flat outside the viewer's scenes";
+}
+
+// A camera that renders into a picture: the overlay shows it the right way up.
+TEST_F(DesktopTest, CameraRendersIntoAPicture) {
+  Open();
+  Show(1, [](World& w) {
+    AddCamera(w, {0, 100, -10}, {0, 100, 0}, {0, 0, 0, 1});
+    engine::Camera* lens = AddCamera(w, {50, 0, -10}, {50, 0, 0}, {0, 0, 0, 1});
+    lens->target_picture = "creature";
+    AddBox(w, {50, 2, 0}, glm::vec3(3.0f), {1, 0, 0, 1});
+    AddBox(w, {50, -2, 0}, glm::vec3(3.0f), {0, 0, 1, 1});
+    Object* canvas = w.CreateObject("canvas");
+    canvas->Add<engine::Canvas>();
+    AddImage(w, canvas, {0.5f, 0.5f}, {kWidth, kHeight}, "creature", {1, 1, 1, 1});
+  });
+  const auto pixels = Pixels();
+  EXPECT_TRUE(Reddish(pixels.At(kWidth / 2, kHeight * 3 / 4)));
+  const glm::ivec4 lower = pixels.At(kWidth / 2, kHeight / 4);
+  EXPECT_GT(lower.b, 2 * lower.r + 40);
+}
+
+}  // namespace
+}  // namespace desktop_test
