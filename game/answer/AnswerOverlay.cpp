@@ -105,7 +105,7 @@ void BuildUfo(World& world, Object* column, AnswerSceneManager& manager) {
   beam->Add<UfoBeamAnimation>();
   beam->SetActive(false);
   w::MakeImage(world, "UfoSaucer", ufo, {0.0f, 0.0f}, {320.0f, 120.0f}, "Pictures/Answer/ufo",
-               {0.70f, 0.75f, 0.82f, 1.0f});
+               glm::vec4(1.0f));
   ufo->Add<UfoAnimation>();
   ufo->SetActive(false);
   manager.ufo = ufo;

@@ -21,17 +21,8 @@ constexpr glm::vec2 kColumnSize{480.0f, w::kLayoutHeight};
 constexpr glm::vec2 kPictureAt{0.0f, 130.0f};
 constexpr glm::vec2 kPictureSize{440.0f, 440.0f};
 
-struct WallPicture {
-  const char* colour_name;
-  glm::vec4 colour;
-};
-// In the order of GameDefine::COLOR, in the colours of the reliefs, so that a
-// wall reads right even before its picture is drawn.
-const WallPicture kWalls[] = {
-    {"black", {0.10f, 0.10f, 0.10f, 1.0f}}, {"blue", {0.15f, 0.35f, 0.90f, 1.0f}},
-    {"green", {0.20f, 0.70f, 0.25f, 1.0f}}, {"red", {0.85f, 0.15f, 0.15f, 1.0f}},
-    {"white", {0.95f, 0.95f, 0.95f, 1.0f}}, {"yellow", {0.95f, 0.85f, 0.15f, 1.0f}},
-};
+// In the order of GameDefine::COLOR. The pictures carry their own colours.
+const char* const kWallNames[] = {"black", "blue", "green", "red", "white", "yellow"};
 
 void AddVoice(Object* object, const std::string& line) {
   object->Add<engine::SoundSource>()->clip = VoiceClip(line);
@@ -40,9 +31,9 @@ void AddVoice(Object* object, const std::string& line) {
 void BuildWallPictures(World& world, Object* column, AnswerUiManager& ui) {
   Object* holder = w::MakeUi(world, "WallPictures", column, kPictureAt, kPictureSize);
   for (std::size_t i = 0; i < ui.walls.size(); ++i) {
-    const std::string name = kWalls[i].colour_name;
+    const std::string name = kWallNames[i];
     Object* wall = w::MakeImage(world, "WallPicture_" + name, holder, {0.0f, 0.0f}, kPictureSize,
-                                "Pictures/Answer/wall_" + name, kWalls[i].colour);
+                                "Pictures/Answer/wall_" + name, glm::vec4(1.0f));
     AddVoice(wall, "wall_" + name + "_first");
     AddVoice(wall, "wall_" + name);
     ui.walls[i] = wall;
@@ -96,7 +87,7 @@ void BuildStepColumn(World& world, AnswerSceneManager& manager, AnswerUiManager&
                                Kind::ANSWER_DESCRIPTION, {32.0f, w::kCream, true});
   BuildWallPictures(world, column, ui);
   ui.go_ahead = w::MakeImage(world, "GoAheadPicture", column, kPictureAt, kPictureSize,
-                             "Pictures/Answer/go_ahead", {0.93f, 0.85f, 0.60f, 1.0f});
+                             "Pictures/Answer/go_ahead", glm::vec4(1.0f));
   AddVoice(ui.go_ahead, "go_ahead");
   Object* guide = w::MakePlainText(world, "GuideBoard", column, {0.0f, -185.0f}, {460.0f, 160.0f},
                                    {58.0f, w::kWhite, true});

@@ -1,0 +1,18 @@
+#include "catalogue.h"
+
+namespace tuvrel::pictures {
+
+Catalogue AllPictures() {
+  Catalogue pictures;
+  AddMenuFramePictures(pictures);
+  AddMenuSettingPictures(pictures);
+  AddSummaryIconPictures(pictures);
+  AddRoomPictures(pictures);
+  AddHintCardPictures(pictures);
+  AddAnswerPanelPictures(pictures);
+  AddAnswerStepPictures(pictures);
+  AddSaucerPictures(pictures);
+  return pictures;
+}
+
+}  // namespace tuvrel::pictures
