@@ -21,8 +21,8 @@ inline const glm::vec4 kBalloon{0.97f, 0.97f, 0.94f, 1.0f};
 inline const glm::vec4 kBalloonText{0.15f, 0.18f, 0.22f, 1.0f};
 
 // The look-up signs.
-inline const glm::vec4 kSignBoard{0.16f, 0.22f, 0.28f, 0.9f};
-inline const glm::vec4 kSignBoardAdditional{0.42f, 0.20f, 0.12f, 0.9f};
+inline const glm::vec4 kSignBoard{0.16f, 0.22f, 0.28f, 1.0f};
+inline const glm::vec4 kSignBoardAdditional{0.42f, 0.20f, 0.12f, 1.0f};
 inline const glm::vec4 kSignText{0.98f, 0.92f, 0.70f, 1.0f};
 
 // The eyes in a big fire.
