@@ -38,7 +38,7 @@ class RuinWorld {
     world.RegisterScene(Number(GameDefine::SCENE::MENU), "MENU",
                         [](engine::World& w) { w.CreateObject("menu marker"); });
     world.RegisterScene(Number(GameDefine::SCENE::GAME), "GAME", BuildGameScene);
-    world.RegisterScene(Number(GameDefine::SCENE::ANSWER), "ANSWER", BuildAnswerScene);
+    world.RegisterScene(Number(GameDefine::SCENE::ANSWER), "ANSWER", BuildAnswerRuin);
   }
   ~RuinWorld() {
     std::error_code ec;
