@@ -1,6 +1,7 @@
 #include "game/room/RoomScope.h"
 
 #include "engine/world.h"
+#include "game/explore/SubmarineScope.h"
 
 void RoomScope::OnSceneStart() {
   world().input().set_gyro_enabled(true);
@@ -20,8 +21,7 @@ void RoomScope::OnFrame() {
   }
 }
 
+// The head turns the room's camera exactly as it turns the diver's.
 glm::quat RoomScope::RotationForAttitude(const glm::quat& attitude) {
-  static const glm::quat kDeviceToWorld = engine::AngleAxis(90.0f, engine::kRight);
-  static const glm::quat kScreenToCamera = engine::AngleAxis(180.0f, engine::kForward);
-  return kDeviceToWorld * attitude * kScreenToCamera;
+  return SubmarineScope::RotationForAttitude(attitude);
 }
