@@ -1,12 +1,13 @@
 #include "app/app.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <thread>
-
 #include <fstream>
+#include <memory>
 
+#include "app/autoplay/auto_player.h"
+#include "app/autoplay/plan.h"
+#include "engine/desktop/desktop_platform.h"
 #include "engine/headless/null_servers.h"
 #include "engine/random.h"
 #include "engine/scene_dump.h"
@@ -76,24 +77,35 @@ bool SetUp(engine::World& world, const Options& options) {
   return true;
 }
 
+// Headless: fixed 1/60 s steps as fast as the CPU allows.
 void RunFrames(engine::World& world, const Options& options) {
-  using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
   for (long long frame = 0; !world.quit_requested(); ++frame) {
     if (options.frames && frame >= *options.frames) break;
-    float dt = kFixedStep;
-    if (!options.headless) {
-      // Real time: wait for the next frame of the target rate, and never
-      // step more than a tenth of a second at once.
-      const int fps = world.target_frame_rate() > 0 ? world.target_frame_rate() : 60;
-      std::this_thread::sleep_until(last + std::chrono::microseconds(1000000 / fps));
-      auto now = Clock::now();
-      dt = frame == 0 ? 0.0f : std::min(0.1f, std::chrono::duration<float>(now - last).count());
-      last = now;
-    }
-    world.Step(dt);
+    world.Step(kFixedStep);
     world.render().Draw(world);
   }
+}
+
+// In the window without waiting for the clock: fixed 1/60 s steps, each
+// drawn, as fast as the drawing allows.
+void RunFramesInWindow(engine::desktop::DesktopPlatform& platform, engine::World& world,
+                       const Options& options) {
+  for (long long frame = 0; !world.quit_requested(); ++frame) {
+    if (options.frames && frame >= *options.frames) break;
+    platform.Frame(world, kFixedStep);
+  }
+}
+
+engine::desktop::DesktopOptions DesktopOptionsFrom(const Options& options) {
+  engine::desktop::DesktopOptions desktop;
+  if (options.window_size)
+    desktop.window_size = glm::ivec2(options.window_size->first, options.window_size->second);
+  desktop.viewer_mode = desktop.viewer_mode || options.vr;
+  desktop.language = options.lang;
+  desktop.screenshot_file = options.screenshot_file;
+  desktop.screenshot_frame = options.screenshot_frame;
+  desktop.frames = options.frames;
+  return desktop;
 }
 
 // The developer options that shape the game before it boots; false (with
@@ -132,6 +144,25 @@ bool DumpScene(const engine::World& world, const std::string& path) {
   return true;
 }
 
+// The player's summary line, or why it did not finish; the exit code.
+int ReportAutoplay(const autoplay::AutoPlayer& player, int code) {
+  switch (player.outcome()) {
+    case autoplay::AutoPlayer::Outcome::kDone:
+      std::printf("%s\n", player.Summary().c_str());
+      std::fflush(stdout);
+      return code;
+    case autoplay::AutoPlayer::Outcome::kStuck:
+      std::fprintf(stderr, "tuvrel: %s\n", player.stuck_message().c_str());
+      std::fprintf(stderr, "tuvrel: %s before it got stuck\n", player.Summary().c_str());
+      return player.ExitCode();
+    case autoplay::AutoPlayer::Outcome::kPlaying:
+      break;
+  }
+  std::fprintf(stderr, "tuvrel: autoplay stopped before its plan was done (%s)\n",
+               player.Summary().c_str());
+  return player.ExitCode();
+}
+
 }  // namespace
 
 int Run(const Options& options) {
@@ -144,16 +175,40 @@ int Run(const Options& options) {
     return 0;
   }
   if (!ApplyGameOptions(options)) return 2;
+  // The window, the renderer, sound and the devices; gone before the world.
+  std::unique_ptr<engine::desktop::DesktopPlatform> platform;
+  if (!options.headless) {
+    platform = std::make_unique<engine::desktop::DesktopPlatform>(DesktopOptionsFrom(options));
+    std::string error;
+    if (!platform->Open(world, &error)) {
+      std::fprintf(stderr, "tuvrel: %s (--headless runs without a window)\n", error.c_str());
+      return 1;
+    }
+  }
+  // The automatic player takes the place of the devices.
+  std::unique_ptr<autoplay::AutoPlayer> player;
+  if (options.autoplay) {
+    player = std::make_unique<autoplay::AutoPlayer>(
+        world, autoplay::ParsePlan(options.autoplay_plan).plan);
+    world.input().set_source(player.get());
+  }
   InstallGame(world);
   world.LoadScene(options.showcase ? SHOWCASE_SCENE : static_cast<int>(GameDefine::SCENE::BOOT));
-  if (!options.headless) {
-    std::fprintf(stderr,
-                 "tuvrel: this build has no window yet; running without one in real time\n");
-  }
-  RunFrames(world, options);
+  bool ran = true;
+  if (platform && options.fast)
+    RunFramesInWindow(*platform, world, options);
+  else if (platform)
+    ran = platform->Run(world);
+  else
+    RunFrames(world, options);
   bool dumped = options.dump_scene_file.empty() || DumpScene(world, options.dump_scene_file);
+  int code = dumped && ran ? 0 : 1;
+  if (player) {
+    world.input().set_source(nullptr);
+    code = ReportAutoplay(*player, code);
+  }
   world.events().Close();
-  return dumped ? 0 : 1;
+  return code;
 }
 
 }  // namespace app

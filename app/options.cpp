@@ -4,6 +4,8 @@
 #include <functional>
 #include <limits>
 
+#include "app/autoplay/plan.h"
+
 namespace app {
 
 namespace {
@@ -22,6 +24,9 @@ struct OptionInfo {
   const char* help;
   // Takes the value; returns an error text ("" when good).
   std::function<std::string(Options&, const std::string&)> apply;
+  // The value may be left out: the next argument is taken only when it does
+  // not start with "--".
+  bool optional_value = false;
 };
 
 const std::vector<OptionInfo>& OptionTable() {
@@ -107,6 +112,50 @@ const std::vector<OptionInfo>& OptionTable() {
          o.showcase = true;
          return std::string();
        }},
+      {"--vr", nullptr, "the cardboard view (both eyes side by side) in the room and the ruin",
+       [](Options& o, const std::string&) {
+         o.vr = true;
+         return std::string();
+       }},
+      {"--fast", nullptr, "in the window, fixed 1/60 s frames as fast as they draw, not real time",
+       [](Options& o, const std::string&) {
+         o.fast = true;
+         return std::string();
+       }},
+      {"--size", "WxH", "the window's size in pixels (1280x720 unless told)",
+       [](Options& o, const std::string& v) {
+         const auto x = v.find('x');
+         int w = 0, h = 0;
+         if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
+             !ParseNumber(v.substr(x + 1), h) || w < 64 || h < 64 || w > 16384 || h > 16384)
+           return "--size needs WIDTHxHEIGHT, each 64 to 16384 pixels, not \"" + v + "\"";
+         o.window_size = std::make_pair(w, h);
+         return std::string();
+       }},
+      {"--screenshot", "FILE", "write a PNG of the frame given by --at-frame to FILE",
+       [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("--screenshot needs a file name");
+         o.screenshot_file = v;
+         return std::string();
+       }},
+      {"--at-frame", "N", "the frame that --screenshot takes (0 is the first)",
+       [](Options& o, const std::string& v) {
+         long long n = 0;
+         if (!ParseNumber(v, n) || n < 0)
+           return "--at-frame needs a whole number >= 0, not \"" + v + "\"";
+         o.screenshot_frame = n;
+         return std::string();
+       }},
+      {"--autoplay", "[PLAN]",
+       "an automatic player plays the game; PLAN is key=value,... (see the README)",
+       [](Options& o, const std::string& v) {
+         autoplay::PlanResult plan = autoplay::ParsePlan(v);
+         if (!plan.error.empty()) return plan.error;
+         o.autoplay = true;
+         o.autoplay_plan = v;
+         return std::string();
+       },
+       true},
       {"--verbose", nullptr, "write debug lines to the terminal",
        [](Options& o, const std::string&) {
          o.verbose = true;
@@ -119,6 +168,20 @@ const std::vector<OptionInfo>& OptionTable() {
        }},
   };
   return table;
+}
+
+// Options that only make sense together; "" when they fit.
+std::string CheckCombinations(const Options& o) {
+  if (!o.screenshot_file.empty() && !o.screenshot_frame)
+    return "--screenshot needs --at-frame N to say which frame";
+  if (o.screenshot_frame && o.screenshot_file.empty()) return "--at-frame needs --screenshot FILE";
+  if (o.headless && !o.screenshot_file.empty())
+    return "--screenshot needs the window: it does not go with --headless";
+  if (o.headless && o.vr) return "--vr needs the window: it does not go with --headless";
+  if (o.headless && o.fast) return "--fast is for the window: --headless runs fast already";
+  if (o.autoplay && (!o.start_scene.empty() || o.showcase))
+    return "--autoplay plays from the menu: it does not go with --start or --showcase";
+  return "";
 }
 
 }  // namespace
@@ -141,7 +204,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       result.error = "unknown option \"" + args[i] + "\" (see --help)";
       return result;
     }
-    if (option->value != nullptr && !inline_value) {
+    if (option->optional_value && !inline_value) {
+      if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) value = args[++i];
+    } else if (option->value != nullptr && !inline_value) {
       if (i + 1 >= args.size()) {
         result.error = name + " needs a value " + option->value;
         return result;
@@ -157,6 +222,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       return result;
     }
   }
+  result.error = CheckCombinations(result.options);
   return result;
 }
 

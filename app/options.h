@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -25,6 +26,16 @@ struct Options {
   std::string dump_scene_file;
   bool list_texts = false;
   bool showcase = false;
+  // The window: the cardboard view, its size, and a screenshot of a frame.
+  bool vr = false;
+  // In the window: fixed 1/60 s frames as fast as they are drawn.
+  bool fast = false;
+  std::optional<std::pair<int, int>> window_size;
+  std::string screenshot_file;
+  std::optional<long long> screenshot_frame;
+  // The automatic player and its plan ("" for the default plan).
+  bool autoplay = false;
+  std::string autoplay_plan;
 };
 
 struct ParseResult {
