@@ -77,11 +77,11 @@ void WriteProperty(Object& o, TweenProperty property, float v) {
   }
 }
 
-void Tweens::Start(Object& object, const TweenSpec& spec, long long frame) {
+void Tweens::Start(Object& object, const TweenSpec& tween, long long frame) {
   for (auto& r : running_)
-    if (r.object == &object && r.spec.property == spec.property) r.dead = true;
-  if (spec.from) WriteProperty(object, spec.property, *spec.from);
-  running_.push_back({&object, spec, 0.0f, 0.0f, false, frame, false});
+    if (r.object == &object && r.tween.property == tween.property) r.dead = true;
+  if (tween.from) WriteProperty(object, tween.property, *tween.from);
+  running_.push_back({&object, tween, 0.0f, 0.0f, false, frame, false});
 }
 
 void Tweens::Update(float delta_time, long long frame) {
@@ -91,19 +91,19 @@ void Tweens::Update(float delta_time, long long frame) {
     Running& r = running_[i];
     if (r.dead || frame <= r.made_frame) continue;
     r.elapsed += delta_time;
-    if (r.elapsed < r.spec.delay) continue;
+    if (r.elapsed < r.tween.delay) continue;
     if (!r.began) {
       r.began = true;
-      r.start = r.spec.from ? *r.spec.from : ReadProperty(*r.object, r.spec.property);
+      r.start = r.tween.from ? *r.tween.from : ReadProperty(*r.object, r.tween.property);
     }
-    float t = r.spec.duration > 0.0f ? (r.elapsed - r.spec.delay) / r.spec.duration : 1.0f;
+    float t = r.tween.duration > 0.0f ? (r.elapsed - r.tween.delay) / r.tween.duration : 1.0f;
     if (t >= 1.0f - 1e-6f) t = 1.0f;
-    float v = r.start + (r.spec.to - r.start) * Evaluate(r.spec.ease, t);
-    if (t >= 1.0f) v = r.spec.to;
-    WriteProperty(*r.object, r.spec.property, v);
+    float v = r.start + (r.tween.to - r.start) * Evaluate(r.tween.ease, t);
+    if (t >= 1.0f) v = r.tween.to;
+    WriteProperty(*r.object, r.tween.property, v);
     if (t >= 1.0f) {
       r.dead = true;
-      if (r.spec.on_complete) finished.push_back(r.spec.on_complete);
+      if (r.tween.on_complete) finished.push_back(r.tween.on_complete);
     }
   }
   std::erase_if(running_, [](const Running& r) { return r.dead; });
@@ -118,7 +118,7 @@ void Tweens::Forget(const Object* object) {
 
 bool Tweens::IsRunning(const Object* object, TweenProperty property) const {
   for (auto& r : running_)
-    if (!r.dead && r.object == object && r.spec.property == property) return true;
+    if (!r.dead && r.object == object && r.tween.property == property) return true;
   return false;
 }
 

@@ -41,7 +41,7 @@ void WriteProperty(Object& object, TweenProperty property, float value);
 // frame after they are made.
 class Tweens {
  public:
-  void Start(Object& object, const TweenSpec& spec, long long frame);
+  void Start(Object& object, const TweenSpec& tween, long long frame);
   void Update(float delta_time, long long frame);
   void Forget(const Object* object);
   bool IsRunning(const Object* object, TweenProperty property) const;
@@ -50,7 +50,7 @@ class Tweens {
  private:
   struct Running {
     Object* object;
-    TweenSpec spec;
+    TweenSpec tween;
     float elapsed;
     float start;
     bool began;

@@ -586,8 +586,8 @@ void World::ResumeSequences() {
 
 // ---------------------------------------------------------------- facilities
 
-void World::Animate(Object* object, const TweenSpec& spec) {
-  if (object) tweens_.Start(*object, spec, frame_count_);
+void World::Animate(Object* object, const TweenSpec& tween) {
+  if (object) tweens_.Start(*object, tween, frame_count_);
 }
 
 static std::optional<float> HitSphere(glm::vec3 o, glm::vec3 d, glm::vec3 c, float r) {

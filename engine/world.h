@@ -106,7 +106,7 @@ class World {
 
   // Facilities.
   ScreenFade& fade() { return fade_; }
-  void Animate(Object* object, const TweenSpec& spec);
+  void Animate(Object* object, const TweenSpec& tween);
   Tweens& tweens() { return tweens_; }
   Input& input() { return input_; }
   std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float max_distance);

@@ -79,11 +79,11 @@ class TweenTest : public testing::Test {
 TEST_F(TweenTest, FromTheCurrentValueToTheTargetInTheDuration) {
   object_->SetLocalPosition({2.0f, 0.0f, 0.0f});
   int completed = 0;
-  TweenSpec spec;
-  spec.to = 4.0f;
-  spec.duration = 1.0f;
-  spec.on_complete = [&] { ++completed; };
-  world_.Animate(object_, spec);
+  TweenSpec tween;
+  tween.to = 4.0f;
+  tween.duration = 1.0f;
+  tween.on_complete = [&] { ++completed; };
+  world_.Animate(object_, tween);
   EXPECT_EQ(X(), 2.0f);  // moves from the next frame on
   Frames(1);
   EXPECT_NEAR(X(), 2.0f + 2.0f / 60.0f, 1e-4f);
@@ -101,23 +101,23 @@ TEST_F(TweenTest, FromTheCurrentValueToTheTargetInTheDuration) {
 }
 
 TEST_F(TweenTest, AGivenStartIsTakenAtOnceAndEased) {
-  TweenSpec spec;
-  spec.from = 10.0f;
-  spec.to = 0.0f;
-  spec.duration = 0.5f;
-  spec.ease = Ease::InQuad;
-  world_.Animate(object_, spec);
+  TweenSpec tween;
+  tween.from = 10.0f;
+  tween.to = 0.0f;
+  tween.duration = 0.5f;
+  tween.ease = Ease::InQuad;
+  world_.Animate(object_, tween);
   EXPECT_EQ(X(), 10.0f);
   Frames(15);  // half the duration: InQuad has covered a quarter
   EXPECT_NEAR(X(), 7.5f, 1e-3f);
 }
 
 TEST_F(TweenTest, ADelayedAnimationReadsItsStartWhenItBegins) {
-  TweenSpec spec;
-  spec.to = 3.0f;
-  spec.duration = 1.0f;
-  spec.delay = 0.5f;
-  world_.Animate(object_, spec);
+  TweenSpec tween;
+  tween.to = 3.0f;
+  tween.duration = 1.0f;
+  tween.delay = 0.5f;
+  world_.Animate(object_, tween);
   Frames(10);
   object_->SetLocalPosition({1.0f, 0.0f, 0.0f});  // moved while the animation waits
   Frames(10);
@@ -130,19 +130,19 @@ TEST_F(TweenTest, ADelayedAnimationReadsItsStartWhenItBegins) {
 
 TEST_F(TweenTest, ANewAnimationOfTheSamePropertyReplacesTheRunningOne) {
   int first = 0, second = 0, other = 0;
-  TweenSpec spec;
-  spec.to = 4.0f;
-  spec.on_complete = [&] { ++first; };
-  world_.Animate(object_, spec);
+  TweenSpec tween;
+  tween.to = 4.0f;
+  tween.on_complete = [&] { ++first; };
+  world_.Animate(object_, tween);
   TweenSpec y;
   y.property = TweenProperty::LocalY;
   y.to = 5.0f;
   y.on_complete = [&] { ++other; };
   world_.Animate(object_, y);
   Frames(10);
-  spec.to = -4.0f;
-  spec.on_complete = [&] { ++second; };
-  world_.Animate(object_, spec);
+  tween.to = -4.0f;
+  tween.on_complete = [&] { ++second; };
+  world_.Animate(object_, tween);
   Frames(120);
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);
@@ -152,10 +152,10 @@ TEST_F(TweenTest, ANewAnimationOfTheSamePropertyReplacesTheRunningOne) {
 
 TEST_F(TweenTest, AnAnimationGoesWithItsObject) {
   int completed = 0;
-  TweenSpec spec;
-  spec.to = 4.0f;
-  spec.on_complete = [&] { ++completed; };
-  world_.Animate(object_, spec);
+  TweenSpec tween;
+  tween.to = 4.0f;
+  tween.on_complete = [&] { ++completed; };
+  world_.Animate(object_, tween);
   world_.Destroy(object_);
   Frames(120);
   EXPECT_EQ(world_.tweens().size(), 0u);
@@ -183,11 +183,11 @@ TEST_F(TweenTest, EachPropertyMovesItsPartOfTheTransform) {
     SCOPED_TRACE(static_cast<int>(c.property));
     World world;
     Object* o = world.CreateObject("o");
-    TweenSpec spec;
-    spec.property = c.property;
-    spec.to = 2.0f;
-    spec.duration = 0.0f;  // done in the next frame
-    world.Animate(o, spec);
+    TweenSpec tween;
+    tween.property = c.property;
+    tween.to = 2.0f;
+    tween.duration = 0.0f;  // done in the next frame
+    world.Animate(o, tween);
     world.Step(kFrame);
     glm::vec3 got = c.read(*o);
     for (int a = 0; a < 3; ++a) EXPECT_NEAR(got[a], c.expected[a], 1e-4f) << "axis " << a;
