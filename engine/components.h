@@ -95,6 +95,13 @@ class Canvas : public Component {
   float reference_height = 0.0f;
   bool match_width = false;
   int sort_order = 0;
+
+  // Screen pixels per layout pixel on a screen of `screen` pixels.
+  float ScaleFactor(glm::vec2 screen) const {
+    if (reference_height > 0.0f && !match_width) return screen.y / reference_height;
+    if (reference_width > 0.0f && match_width) return screen.x / reference_width;
+    return 1.0f;
+  }
 };
 
 class UiRect : public Component {

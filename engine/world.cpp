@@ -662,13 +662,8 @@ std::optional<World::ScreenRect> World::UiScreenRect(const Object& object) const
   }
   if (!canvas) return std::nullopt;
   glm::vec2 screen(screen_size_);
-  float factor = 1.0f;
-  if (canvas->reference_height > 0.0f && !canvas->match_width)
-    factor = screen.y / canvas->reference_height;
-  else if (canvas->reference_width > 0.0f && canvas->match_width)
-    factor = screen.x / canvas->reference_width;
   ScreenRect rect{{0.0f, 0.0f}, screen};
-  glm::vec2 scale(factor);
+  glm::vec2 scale(canvas->ScaleFactor(screen));
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     const Object* o = *it;
     const UiRect* ui = o->Get<UiRect>();

@@ -70,13 +70,6 @@ class UiGatherer {
   std::vector<UiDraw>& out_;
 };
 
-float CanvasFactor(const Canvas& canvas, glm::vec2 screen) {
-  if (canvas.reference_height > 0.0f && !canvas.match_width)
-    return screen.y / canvas.reference_height;
-  if (canvas.reference_width > 0.0f && canvas.match_width) return screen.x / canvas.reference_width;
-  return 1.0f;
-}
-
 }  // namespace
 
 void BuildUiDrawList(const World& world, glm::vec2 screen, std::vector<UiDraw>& out) {
@@ -91,7 +84,7 @@ void BuildUiDrawList(const World& world, glm::vec2 screen, std::vector<UiDraw>& 
   for (const auto& [order, object] : canvases) {
     Placement root;
     root.size = screen;
-    root.scale = glm::vec2(CanvasFactor(*object->Get<Canvas>(), screen));
+    root.scale = glm::vec2(object->Get<Canvas>()->ScaleFactor(screen));
     gatherer.Emit(*object, root);
     gatherer.VisitChildren(*object, root);
   }

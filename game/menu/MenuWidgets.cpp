@@ -24,13 +24,7 @@ std::pair<float, const engine::Object*> OverlayScale(const engine::Object& objec
   for (const engine::Object* o = &object; o; o = o->Parent()) {
     const auto* canvas = o->Get<engine::Canvas>();
     if (!canvas) continue;
-    const glm::vec2 screen(o->world().screen_size());
-    float factor = 1.0f;
-    if (canvas->reference_height > 0.0f && !canvas->match_width)
-      factor = screen.y / canvas->reference_height;
-    else if (canvas->reference_width > 0.0f && canvas->match_width)
-      factor = screen.x / canvas->reference_width;
-    return {factor, o};
+    return {canvas->ScaleFactor(glm::vec2(o->world().screen_size())), o};
   }
   return {0.0f, nullptr};
 }
