@@ -4,6 +4,7 @@
 
 #include "engine/components.h"
 #include "engine/math.h"
+#include "game/core/UiBuilder.h"
 #include "game/core/VoiceClip.h"
 #include "game/text/GameText.h"
 
@@ -36,36 +37,27 @@ inline constexpr const char* kButtonPicture = "Pictures/Answer/button";
 // The overlay with the scene's tap dispatcher, fitted to the screen's height.
 engine::Object* MakeCanvas(engine::World& world, const std::string& name);
 
-// An empty placed object: a UiRect of `size` at `position`.
-engine::Object* MakeUi(engine::World& world, const std::string& name, engine::Object* parent,
-                       glm::vec2 position, glm::vec2 size = glm::vec2(0.0f),
-                       glm::vec2 anchor = glm::vec2(0.5f), glm::vec2 pivot = glm::vec2(0.5f));
-
-// A placed picture.
-engine::Object* MakeImage(engine::World& world, const std::string& name, engine::Object* parent,
-                          glm::vec2 position, glm::vec2 size, const std::string& picture,
-                          glm::vec4 colour);
-
-struct TextStyle {
-  float font_size = 40.0f;
-  glm::vec4 colour = kWhite;
-  bool bold = false;
-  engine::TextAlign align = engine::TextAlign::Center;
-};
-
-// A label that shows the text of `key` in the selected language.
-engine::Object* MakeText(engine::World& world, const std::string& name, engine::Object* parent,
-                         glm::vec2 position, glm::vec2 size, GameText::kind key,
-                         const TextStyle& style);
+// The shared overlay builders.
+using ui::MakeImage;
+using ui::MakeText;
+using ui::MakeUi;
+using ui::TextStyle;
 
 // A label whose text code writes (numbers, guide texts).
-engine::Object* MakePlainText(engine::World& world, const std::string& name, engine::Object* parent,
-                              glm::vec2 position, glm::vec2 size, const TextStyle& style);
+inline engine::Object* MakePlainText(engine::World& world, const std::string& name,
+                                     engine::Object* parent, glm::vec2 position, glm::vec2 size,
+                                     const TextStyle& style) {
+  return ui::MakeLabel(world, name, parent, position, size, "", style);
+}
 
 // A picture that sends the by-name message `message` to `target` when tapped.
-engine::Object* MakeButton(engine::World& world, const std::string& name, engine::Object* parent,
-                           glm::vec2 position, glm::vec2 size, const std::string& picture,
-                           glm::vec4 colour, engine::Object* target, const std::string& message);
+inline engine::Object* MakeButton(engine::World& world, const std::string& name,
+                                  engine::Object* parent, glm::vec2 position, glm::vec2 size,
+                                  const std::string& picture, glm::vec4 colour,
+                                  engine::Object* target, const std::string& message) {
+  return ui::MakeMessageButton(world, name, parent, position, size, picture, colour, target,
+                               message);
+}
 
 // A button with one caption across it, on the plain button picture.
 engine::Object* MakeCaptionedButton(engine::World& world, const std::string& name,

@@ -8,6 +8,7 @@
 #include "engine/mesh.h"
 #include "engine/world.h"
 #include "game/core/Condition.h"
+#include "game/core/UiBuilder.h"
 #include "game/core/VoiceClip.h"
 #include "game/creatures/DozoVoiceObject.h"
 #include "game/explore/BubbleManager.h"
@@ -71,16 +72,6 @@ Object* MakeHorizontalPlane(World& world, const std::string& name, float height,
   plane->SetRotation(engine::AngleAxis(90.0f, engine::kRight));
   Show(plane, engine::shapes::Quad(glm::vec2(kSurfaceSize)), colour);
   return plane;
-}
-
-Object* MakeUi(World& world, const std::string& name, Object* parent, glm::vec2 position,
-               glm::vec2 size, glm::vec2 anchor = glm::vec2(0.5f)) {
-  Object* o = world.CreateObject(name, parent);
-  auto* rect = o->Add<engine::UiRect>();
-  rect->anchor = anchor;
-  rect->size = size;
-  rect->SetAnchoredPosition(position);
-  return o;
 }
 
 // The ruin, built from the current stage's map when the scene is created.
@@ -195,8 +186,8 @@ void BuildOverlay(World& world, Object* camera) {
   layout->reference_height = 1080.0f;
   canvas->Add<engine::TapDispatcher>();
 
-  Object* line = MakeUi(world, "TutorialText", canvas, glm::vec2(0.0f, 220.0f),
-                        glm::vec2(1700.0f, 140.0f), glm::vec2(0.5f, 0.0f));
+  Object* line = ui::MakeUi(world, "TutorialText", canvas, glm::vec2(0.0f, 220.0f),
+                            glm::vec2(1700.0f, 140.0f), glm::vec2(0.5f, 0.0f));
   auto* label = line->Add<engine::Label>();
   label->font_size = 54.0f;
   label->colour = kTutorialColour;
@@ -211,12 +202,12 @@ void BuildOverlay(World& world, Object* camera) {
     tutorial->voices.push_back(VoiceClip(name));
   }
 
-  Object* panel = MakeUi(world, "WhitePanel", canvas, glm::vec2(0.0f), glm::vec2(kCoverSize));
+  Object* panel = ui::MakeUi(world, "WhitePanel", canvas, glm::vec2(0.0f), glm::vec2(kCoverSize));
   auto* white = panel->Add<engine::Image>();
   white->colour = glm::vec4(1.0f, 1.0f, 1.0f, 0.0f);
   camera->Get<ExitManager>()->white_panel = white;
 
-  Object* cover = MakeUi(world, "FadeCover", canvas, glm::vec2(0.0f), glm::vec2(kCoverSize));
+  Object* cover = ui::MakeUi(world, "FadeCover", canvas, glm::vec2(0.0f), glm::vec2(kCoverSize));
   cover->Add<engine::Image>();
   cover->Add<FadeObjectManager>()->is_black = false;
 }

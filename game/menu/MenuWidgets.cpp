@@ -3,20 +3,10 @@
 #include <utility>
 
 #include "engine/world.h"
-#include "game/text/TextHolder.h"
 
 namespace menu_widgets {
 
 namespace {
-
-void SetLabel(engine::Object* o, const std::string& text, const TextStyle& style) {
-  auto* label = o->Add<engine::Label>();
-  label->text = text;
-  label->font_size = style.font_size;
-  label->colour = style.colour;
-  label->bold = style.bold;
-  label->align = style.align;
-}
 
 // Pixels per layout unit of the overlay that holds `object`, and that
 // overlay's object; {0, nullptr} outside an overlay.
@@ -39,43 +29,6 @@ engine::Object* MakeCanvas(engine::World& world, const std::string& name) {
   const glm::vec2 screen(world.screen_size());
   canvas->match_width = screen.x * kLayoutHeight < screen.y * kLayoutWidth;
   o->Add<engine::TapDispatcher>();
-  return o;
-}
-
-engine::Object* MakeUi(engine::World& world, const std::string& name, engine::Object* parent,
-                       glm::vec2 position, glm::vec2 size, glm::vec2 anchor) {
-  engine::Object* o = world.CreateObject(name, parent);
-  auto* rect = o->Add<engine::UiRect>();
-  rect->size = size;
-  rect->anchor = anchor;
-  rect->SetAnchoredPosition(position);
-  return o;
-}
-
-engine::Object* MakeImage(engine::World& world, const std::string& name, engine::Object* parent,
-                          glm::vec2 position, glm::vec2 size, const std::string& picture,
-                          glm::vec4 colour, glm::vec2 anchor) {
-  engine::Object* o = MakeUi(world, name, parent, position, size, anchor);
-  auto* image = o->Add<engine::Image>();
-  image->picture = picture;
-  image->colour = colour;
-  return o;
-}
-
-engine::Object* MakeText(engine::World& world, const std::string& name, engine::Object* parent,
-                         glm::vec2 position, glm::vec2 size, GameText::kind key,
-                         const TextStyle& style) {
-  engine::Object* o = MakeUi(world, name, parent, position, size);
-  SetLabel(o, "", style);
-  o->Add<TextHolder>()->request_text = key;
-  return o;
-}
-
-engine::Object* MakePlainText(engine::World& world, const std::string& name, engine::Object* parent,
-                              glm::vec2 position, glm::vec2 size, const std::string& text,
-                              const TextStyle& style) {
-  engine::Object* o = MakeUi(world, name, parent, position, size);
-  SetLabel(o, text, style);
   return o;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/components.h"
 #include "engine/math.h"
+#include "game/core/UiBuilder.h"
 #include "game/text/GameText.h"
 
 namespace engine {
@@ -35,32 +36,18 @@ inline const glm::vec4 kLinkColour{0.18f, 0.42f, 0.50f, 1.0f};
 // into the screen: by its height on wide screens, by its width on narrow ones.
 engine::Object* MakeCanvas(engine::World& world, const std::string& name);
 
-// An empty placed object: a UiRect of `size` at `position`.
-engine::Object* MakeUi(engine::World& world, const std::string& name, engine::Object* parent,
-                       glm::vec2 position, glm::vec2 size = glm::vec2(0.0f),
-                       glm::vec2 anchor = glm::vec2(0.5f));
-
-// A placed picture.
-engine::Object* MakeImage(engine::World& world, const std::string& name, engine::Object* parent,
-                          glm::vec2 position, glm::vec2 size, const std::string& picture,
-                          glm::vec4 colour, glm::vec2 anchor = glm::vec2(0.5f));
-
-struct TextStyle {
-  float font_size = 32.0f;
-  glm::vec4 colour = kBodyColour;
-  bool bold = false;
-  engine::TextAlign align = engine::TextAlign::Center;
-};
-
-// A label that shows the text of `key` in the selected language.
-engine::Object* MakeText(engine::World& world, const std::string& name, engine::Object* parent,
-                         glm::vec2 position, glm::vec2 size, GameText::kind key,
-                         const TextStyle& style);
+// The shared overlay builders.
+using ui::MakeImage;
+using ui::MakeText;
+using ui::MakeUi;
+using ui::TextStyle;
 
 // A label with a fixed text (numbers, or a text that code fills in later).
-engine::Object* MakePlainText(engine::World& world, const std::string& name, engine::Object* parent,
-                              glm::vec2 position, glm::vec2 size, const std::string& text,
-                              const TextStyle& style);
+inline engine::Object* MakePlainText(engine::World& world, const std::string& name,
+                                     engine::Object* parent, glm::vec2 position, glm::vec2 size,
+                                     const std::string& text, const TextStyle& style) {
+  return ui::MakeLabel(world, name, parent, position, size, text, style);
+}
 
 // A picture that can be tapped.
 engine::Object* MakeButton(engine::World& world, const std::string& name, engine::Object* parent,

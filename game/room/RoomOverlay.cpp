@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/world.h"
+#include "game/core/UiBuilder.h"
 #include "game/room/HintCardsGenerateManager.h"
 #include "game/room/PageController.h"
 #include "game/room/RoomLook.h"
 #include "game/room/RoomTemplates.h"
-#include "game/text/TextHolder.h"
 #include "game/world/MapLoader.h"
 
 namespace room_overlay {
@@ -28,40 +28,24 @@ glm::vec2 ScreenSize(const World& w) {
 }
 
 Object* Ui(World& w, const std::string& name, Object* parent, glm::vec2 position, glm::vec2 size) {
-  Object* o = w.CreateObject(name, parent);
-  auto* rect = o->Add<engine::UiRect>();
-  rect->size = size;
-  rect->SetAnchoredPosition(position);
-  return o;
+  return ui::MakeUi(w, name, parent, position, size);
 }
 
 Object* Picture(World& w, const std::string& name, Object* parent, glm::vec2 position,
                 glm::vec2 size, const char* picture, glm::vec4 colour) {
-  Object* o = Ui(w, name, parent, position, size);
-  auto* image = o->Add<engine::Image>();
-  image->picture = picture;
-  image->colour = colour;
-  return o;
+  return ui::MakeImage(w, name, parent, position, size, picture, colour);
 }
 
 Object* Text(World& w, const std::string& name, Object* parent, glm::vec2 position, glm::vec2 size,
              GameText::kind key, float font_size, glm::vec4 colour) {
-  Object* o = Ui(w, name, parent, position, size);
-  auto* label = o->Add<engine::Label>();
-  label->font_size = font_size;
-  label->colour = colour;
-  o->Add<TextHolder>()->request_text = key;
-  return o;
+  return ui::MakeText(w, name, parent, position, size, key, ui::TextStyle{font_size, colour});
 }
 
 Object* Button(World& w, const std::string& name, Object* parent, glm::vec2 position,
                glm::vec2 size, const char* picture, glm::vec4 colour, Object* manager,
                const char* operation) {
-  Object* o = Picture(w, name, parent, position, size, picture, colour);
-  o->Add<engine::Button>()->on_click = [manager, operation] {
-    if (manager) manager->SendMessage(operation);
-  };
-  return o;
+  return ui::MakeMessageButton(w, name, parent, position, size, picture, colour, manager,
+                               operation);
 }
 
 // A full-screen page, hidden until the PageController shows it.
