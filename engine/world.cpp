@@ -384,6 +384,7 @@ void World::LoadScene(int number) {
   DestroyNow(doomed);
   pressed_button_ = nullptr;
   active_scene_ = number;
+  render_environment_ = RenderEnvironment{};
   BeginBatch();
   scene->builder(*this);
   EndBatch();

@@ -12,6 +12,7 @@
 #include "engine/event_log.h"
 #include "engine/input.h"
 #include "engine/object.h"
+#include "engine/render_environment.h"
 #include "engine/resources.h"
 #include "engine/screen_fade.h"
 #include "engine/sequence.h"
@@ -114,6 +115,12 @@ class World {
   SettingsStore& store() { return store_; }
   EventLog& events() { return events_; }
 
+  // How the current scene is drawn; reset to the defaults by every scene load.
+  const RenderEnvironment& render_environment() const { return render_environment_; }
+  void set_render_environment(const RenderEnvironment& environment) {
+    render_environment_ = environment;
+  }
+
   // Servers and system services (null ones until others are plugged in).
   void set_render_server(std::unique_ptr<RenderServer> server);
   void set_audio_server(std::unique_ptr<AudioServer> server);
@@ -207,6 +214,7 @@ class World {
   glm::ivec2 screen_size_{1280, 720};
   Button* pressed_button_ = nullptr;
 
+  RenderEnvironment render_environment_;
   ScreenFade fade_;
   Tweens tweens_;
   Input input_;
