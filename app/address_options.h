@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+struct AddressArgs {
+  // The command line that the address stands for (for ParseOptions).
+  std::vector<std::string> args;
+  // Empty when the address is good; otherwise one line naming the key or
+  // value at fault.
+  std::string error;
+};
+
+// The options of the game's web address ("?lang=ja&seed=3&autoplay=..."):
+// lang, seed, autoplay (a plan, or nothing for the default one), fast=1,
+// events=console, vr=0|1 and start=SCENE (a developer's: the scene that
+// the boot changes to). Without vr the cardboard view is on when
+// `phone`. Values are percent-decoded. The event log of events=console is
+// written to `events_file` (and echoed by the page).
+AddressArgs ArgsFromAddress(std::string_view query, bool phone, const std::string& events_file);
+
+}  // namespace app
