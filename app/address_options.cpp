@@ -1,6 +1,6 @@
 #include "app/address_options.h"
 
-#include <cctype>
+#include <charconv>
 
 namespace app {
 
@@ -69,6 +69,14 @@ AddressArgs ArgsFromAddress(std::string_view query, bool phone, const std::strin
         return result;
       }
       result.args.push_back("--events=" + events_file);
+    } else if (key == "steps") {
+      int steps = 0;
+      const auto [end, fault] = std::from_chars(value.data(), value.data() + value.size(), steps);
+      if (fault != std::errc() || end != value.data() + value.size() || steps < 1 || steps > 60) {
+        result.error = "address option steps needs a whole number from 1 to 60, not \"" + value + "\"";
+        return result;
+      }
+      result.steps_per_frame = steps;
     } else if (key == "start") {
       result.args.push_back("--start=" + value);
     } else if (key == "vr") {
@@ -79,7 +87,7 @@ AddressArgs ArgsFromAddress(std::string_view query, bool phone, const std::strin
       vr = value == "1";
     } else {
       result.error = "unknown address option \"" + key +
-                     "\" (known: lang, seed, autoplay, fast, events, vr, start)";
+                     "\" (known: lang, seed, autoplay, fast, steps, events, vr, start)";
       return result;
     }
   }

@@ -71,6 +71,7 @@ EM_JS(void, tuvrel_page_state, (const char* state, int code), {
 // the browser calls back.
 struct WebGame {
   app::Options options;
+  int steps_per_frame = 1;
   engine::World world;
   std::unique_ptr<engine::web::WebPlatform> platform;
   std::unique_ptr<autoplay::AutoPlayer> player;
@@ -103,6 +104,7 @@ void Boot() {
   web.viewer_mode = options.vr;
   web.language = options.lang;
   web.fast = options.fast;
+  web.steps_per_frame = game->steps_per_frame;
   web.store_file = game->world.store().file_path().string();
   if (!options.events_file.empty()) web.echo_events_file = options.events_file;
   game->platform = std::make_unique<engine::web::WebPlatform>(web);
@@ -159,6 +161,7 @@ int main() {
   }
   game = new WebGame;
   game->options = parsed.options;
+  game->steps_per_frame = address_args.steps_per_frame;
   game->options.data_dir = kDataFolder;
   // The language the game will choose, through its own table.
   const std::string system_language =

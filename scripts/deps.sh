@@ -23,3 +23,8 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
 # the PDF back with poppler's tools.
 BUILD_PACKAGES+=(libcairo2-dev libpango1.0-dev)
 TEST_PACKAGES+=(poppler-utils)
+# The web build (scripts/web): Emscripten with Debian's acorn for its
+# optimizer, the stb headers, openssl for the self-made certificate; its
+# tests play the pages in headless chromium, driven with python3-websocket.
+WEB_PACKAGES=(emscripten node-acorn libstb-dev openssl)
+WEB_TEST_PACKAGES=(chromium python3-websocket)

@@ -137,13 +137,15 @@ void WebPlatform::EchoEvents() {
   echo_partial_.erase(0, start);
 }
 
-void WebPlatform::Frame(float dt) {
+void WebPlatform::Frame(float dt, int steps) {
   World& world = *world_;
-  UpdateSizes();
-  input_->Advance(dt);
-  world.Step(dt);
-  // The step may have changed the scene, and with it the cardboard view.
-  UpdateSizes();
+  for (int i = 0; i < steps && !world.quit_requested(); ++i) {
+    UpdateSizes();
+    input_->Advance(dt);
+    world.Step(dt);
+    // The step may have changed the scene, and with it the cardboard view.
+    UpdateSizes();
+  }
   world.render().Draw(world);
   renderer_->Present();
   if (world.active_scene() != scene_) {
@@ -163,7 +165,7 @@ void WebPlatform::Tick(void* self) {
     return;
   }
   if (platform->options_.fast) {
-    platform->Frame(kFixedStep);
+    platform->Frame(kFixedStep, std::max(1, platform->options_.steps_per_frame));
     return;
   }
   // Paced to the target frame rate: animation frames that come too soon are
@@ -177,7 +179,7 @@ void WebPlatform::Tick(void* self) {
           ? 0.0f
           : std::min(0.1f, static_cast<float>((now - platform->last_step_ms_) / 1000.0));
   platform->last_step_ms_ = now;
-  platform->Frame(dt);
+  platform->Frame(dt, 1);
 }
 
 void WebPlatform::Run(std::function<void()> finished) {

@@ -29,6 +29,8 @@ struct WebOptions {
   std::string language;
   // Fixed 1/60 s steps, one a drawn frame, instead of real time.
   bool fast = false;
+  // Fixed steps a drawn frame in fast mode.
+  int steps_per_frame = 1;
   // The statistics' file, saved to the browser's storage when it changes.
   std::string store_file;
   // The event log's file, each new line of it written to the console.
@@ -50,8 +52,9 @@ class WebPlatform {
   bool Open(World& world, std::string* error);
   // Runs frames on animation frames until the game quits; then `finished`.
   void Run(std::function<void()> finished);
-  // One frame of `dt` seconds: input, the world's step, drawing.
-  void Frame(float dt);
+  // `steps` steps of `dt` seconds (input, the world's step), then the frame
+  // is shown.
+  void Frame(float dt, int steps);
 
   void set_viewer_mode(bool on);
 

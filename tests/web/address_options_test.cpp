@@ -45,6 +45,8 @@ TEST(AddressOptions, FaultsNameTheKeyOrValue) {
       {"?vr=yes", "vr needs 1 or 0"},
       {"?fast=2", "fast needs 1 or 0"},
       {"?events=file", "events needs console"},
+      {"?steps=0", "steps needs a whole number from 1 to 60"},
+      {"?steps=4x", "steps needs a whole number from 1 to 60"},
       {"?lang=%E3%8", "broken %-escape"},
       {"?seed=%zz", "broken %-escape"},
   };
@@ -52,6 +54,8 @@ TEST(AddressOptions, FaultsNameTheKeyOrValue) {
     const app::AddressArgs result = ArgsFromAddress(query, false, kEvents);
     EXPECT_NE(result.error.find(message), std::string::npos) << query << ": " << result.error;
   }
+  EXPECT_EQ(ArgsFromAddress("?fast=1&steps=8", false, kEvents).steps_per_frame, 8);
+  EXPECT_EQ(ArgsFromAddress("?fast=1", false, kEvents).steps_per_frame, 1);
   // A bad value of a known option is the command line's to refuse.
   EXPECT_NE(app::ParseOptions(ArgsFromAddress("?lang=xx", false, kEvents).args).error, "");
 }

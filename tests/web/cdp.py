@@ -61,7 +61,9 @@ class Browser:
                 "--no-first-run", "--no-default-browser-check", "--disable-extensions",
                 "--autoplay-policy=no-user-gesture-required",
                 "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
-                "--disable-backgrounding-occluded-windows", "about:blank"]
+                "--disable-backgrounding-occluded-windows",
+                # Frames as fast as they draw (for the games played at a fixed step).
+                "--disable-frame-rate-limit", "--disable-gpu-vsync", "about:blank"]
         if os.geteuid() == 0:
             args.insert(1, "--no-sandbox")
         self.process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
