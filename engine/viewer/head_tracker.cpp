@@ -80,6 +80,11 @@ void HeadTracker::AddRate(glm::vec3 rate, float dt) {
   filtered_ = filter_.Filter(raw_, dt);
 }
 
+void HeadTracker::SetAttitude(const glm::quat& raw, float dt) {
+  raw_ = glm::normalize(raw);
+  filtered_ = filter_.Filter(raw_, dt);
+}
+
 void HeadTracker::Recentre() {
   // Turning the camera by -heading about the world's vertical is, on the
   // attitude, a turn by A⁻¹ · that · A from the left.

@@ -45,6 +45,9 @@ class HeadTracker {
 
   // Sums a rotation rate (radians per second, the device's axes) over dt.
   void AddRate(glm::vec3 rate, float dt);
+  // Or takes an attitude the platform measured itself (the browser's device
+  // orientation), dt after the last one.
+  void SetAttitude(const glm::quat& raw, float dt);
   // The attitude the game reads now.
   glm::quat attitude() const { return recentre_ * filtered_; }
   // Turns the heading so that the camera looks along +z now; the tilt and

@@ -33,6 +33,16 @@ float Unfixed(int value) {
   return static_cast<float>(static_cast<double>(value) / kScale);
 }
 
+// A link may take a built-in viewer's name for other optics: only the same
+// numbers make it that viewer.
+bool SameViewer(const ViewerProfile& a, const ViewerProfile& b) {
+  return a.name == b.name && a.inter_lens_distance == b.inter_lens_distance &&
+         a.screen_to_lens_distance == b.screen_to_lens_distance &&
+         a.tray_to_lens_distance == b.tray_to_lens_distance &&
+         a.vertical_alignment == b.vertical_alignment && a.field_of_view == b.field_of_view &&
+         a.distortion == b.distortion;
+}
+
 }  // namespace
 
 ViewerChoice ChooseViewer(const std::string& name_or_link) {
@@ -61,7 +71,7 @@ ViewerChoice ChooseViewer(const std::string& name_or_link) {
 void SaveViewer(SettingsStore& store, const ViewerProfile& profile) {
   const auto& built_in = BuiltInProfiles();
   for (std::size_t i = 0; i < built_in.size(); ++i)
-    if (built_in[i].name == profile.name) {
+    if (SameViewer(built_in[i], profile)) {
       store.SetInt(kChoiceKey, static_cast<int>(i));
       return;
     }

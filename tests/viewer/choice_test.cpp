@@ -2,6 +2,7 @@
 
 #include "engine/settings_store.h"
 #include "engine/viewer/viewer_choice.h"
+#include "engine/viewer/viewer_link.h"
 
 namespace {
 
@@ -50,6 +51,13 @@ TEST(ViewerChoiceTest, TheChoiceIsKeptInTheSettingsStore) {
   EXPECT_FALSE(bad.error.empty());
   EXPECT_FLOAT_EQ(bad.profile.screen_to_lens_distance, 0.039f) << "the kept one is used";
   EXPECT_FLOAT_EQ(PickViewer("", &store).profile.screen_to_lens_distance, 0.039f);
+
+  // A link that calls itself by a built-in name is kept by its own numbers.
+  ASSERT_TRUE(engine::viewer::ProfileFromLink(kLink).profile);
+  auto named = *engine::viewer::ProfileFromLink(kLink).profile;
+  named.name = "second-generation";
+  engine::viewer::SaveViewer(store, named);
+  EXPECT_FLOAT_EQ(PickViewer("", &store).profile.field_of_view[1], 45.0f);
 
   // A damaged own viewer (no lenses apart) falls back to the default.
   store.SetInt("viewer_inter_lens_um", 0);
