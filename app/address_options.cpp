@@ -73,10 +73,13 @@ AddressArgs ArgsFromAddress(std::string_view query, bool phone, const std::strin
       int steps = 0;
       const auto [end, fault] = std::from_chars(value.data(), value.data() + value.size(), steps);
       if (fault != std::errc() || end != value.data() + value.size() || steps < 1 || steps > 60) {
-        result.error = "address option steps needs a whole number from 1 to 60, not \"" + value + "\"";
+        result.error =
+            "address option steps needs a whole number from 1 to 60, not \"" + value + "\"";
         return result;
       }
       result.steps_per_frame = steps;
+    } else if (key == "viewer") {
+      // The goggle: the viewer's own choice reads it (PickViewerForPage).
     } else if (key == "start") {
       result.args.push_back("--start=" + value);
     } else if (key == "vr") {
@@ -87,7 +90,7 @@ AddressArgs ArgsFromAddress(std::string_view query, bool phone, const std::strin
       vr = value == "1";
     } else {
       result.error = "unknown address option \"" + key +
-                     "\" (known: lang, seed, autoplay, fast, steps, events, vr, start)";
+                     "\" (known: lang, seed, autoplay, fast, steps, events, vr, viewer, start)";
       return result;
     }
   }

@@ -15,6 +15,7 @@
 #include "app/autoplay/plan.h"
 #include "app/options.h"
 #include "app/setup.h"
+#include "engine/viewer/viewer_choice.h"
 #include "engine/web/web_platform.h"
 #include "engine/web/web_storage.h"
 #include "engine/web/web_system.h"
@@ -62,6 +63,16 @@ EM_JS(void, tuvrel_page_language, (const char* code, const char* title), {
   if (globalThis.tuvrelPage) globalThis.tuvrelPage.language = UTF8ToString(code);
 });
 
+// The goggle chosen on the game's goggle page, kept by the browser.
+EM_JS(char*, tuvrel_page_viewer_choice, (const char* key), {
+  var text = "";
+  try { text = localStorage.getItem(UTF8ToString(key)) || ""; } catch (e) {}
+  var size = lengthBytesUTF8(text) + 1;
+  var copy = _malloc(size);
+  stringToUTF8(text, copy, size);
+  return copy;
+});
+
 EM_JS(void, tuvrel_page_state, (const char* state, int code), {
   if (globalThis.tuvrelPage) globalThis.tuvrelPage.setState(UTF8ToString(state), code);
 });
@@ -72,6 +83,7 @@ EM_JS(void, tuvrel_page_state, (const char* state, int code), {
 struct WebGame {
   app::Options options;
   int steps_per_frame = 1;
+  std::string address;
   engine::World world;
   std::unique_ptr<engine::web::WebPlatform> platform;
   std::unique_ptr<autoplay::AutoPlayer> player;
@@ -102,6 +114,13 @@ void Boot() {
   if (!app::ApplyGameOptions(options)) return Fail("a game option was refused", 2);
   engine::web::WebOptions web;
   web.viewer_mode = options.vr;
+  web.phone = tuvrel_page_is_phone() != 0;
+  char* kept = tuvrel_page_viewer_choice(engine::viewer::kWebStorageKey);
+  const engine::viewer::ViewerChoice viewer = engine::viewer::PickViewerForPage(
+      game->address, kept != nullptr ? kept : "", &game->world.store());
+  std::free(kept);
+  if (!viewer.error.empty()) std::fprintf(stderr, "tuvrel: %s\n", viewer.error.c_str());
+  web.viewer_profile = viewer.profile;
   web.language = options.lang;
   web.fast = options.fast;
   web.steps_per_frame = game->steps_per_frame;
@@ -162,6 +181,7 @@ int main() {
   game = new WebGame;
   game->options = parsed.options;
   game->steps_per_frame = address_args.steps_per_frame;
+  game->address = address;
   game->options.data_dir = kDataFolder;
   // The language the game will choose, through its own table.
   const std::string system_language =

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include "engine/math.h"
@@ -62,6 +63,10 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* user_data) {
   }
   if (code == "KeyJ") {
     if (down && !e->repeat) input->Jump();
+    return EM_TRUE;
+  }
+  if (code == "KeyR") {
+    if (down && !e->repeat) input->Recentre();
     return EM_TRUE;
   }
   if (code == "ArrowLeft")
@@ -186,16 +191,31 @@ void WebInput::LostFocus() {
 void WebInput::Orientation(double alpha, double beta, double gamma, double screen_angle) {
   // A desktop browser may send one event without angles.
   if (!std::isfinite(alpha) || !std::isfinite(beta) || !std::isfinite(gamma)) return;
-  glm::quat head = HeadFromDeviceOrientation(alpha, beta, gamma, screen_angle);
-  if (!heading_known_) {
+  const glm::quat raw =
+      desktop::DeviceAttitude(HeadFromDeviceOrientation(alpha, beta, gamma, screen_angle));
+  const double now = emscripten_get_now();
+  const float dt = orientation_at_ms_ < 0.0
+                       ? 0.0f
+                       : std::min(0.1f, static_cast<float>((now - orientation_at_ms_) / 1000.0));
+  orientation_at_ms_ = now;
+  tracker_.SetAttitude(raw, dt);
+  if (!has_orientation_) {
     // The view starts ahead, wherever the player faces.
-    const glm::vec3 forward = head * kForward;
-    const float yaw = std::atan2(forward.x, forward.z);
-    heading_ = glm::angleAxis(-yaw, kUp);
-    heading_known_ = true;
+    has_orientation_ = true;
+    tracker_.Recentre();
   }
-  sensed_head_ = glm::normalize(heading_ * head);
-  has_orientation_ = true;
+}
+
+void WebInput::Recentre() {
+  if (has_orientation_) {
+    tracker_.Recentre();
+  } else {
+    head_.Recentre();
+  }
+}
+
+glm::quat WebInput::LateHeadTurn() const {
+  return has_orientation_ ? tracker_.LateTurn() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
 }
 
 void WebInput::Motion(double ax, double ay, double az, bool has_gravity, double rate_alpha,
@@ -213,7 +233,7 @@ void WebInput::Motion(double ax, double ay, double az, bool has_gravity, double 
 
 void WebInput::Advance(float dt) {
   if (has_orientation_) {
-    attitude_ = desktop::DeviceAttitude(sensed_head_);
+    attitude_ = tracker_.attitude();
   } else {
     const float yaw = static_cast<float>(yaw_keys_[1] - yaw_keys_[0]);
     const float pitch = static_cast<float>(pitch_keys_[1] - pitch_keys_[0]);
@@ -222,6 +242,7 @@ void WebInput::Advance(float dt) {
   }
   rotation_rate_ = has_rate_ ? sensed_rate_ : RateBetween(last_attitude_, attitude_, dt);
   last_attitude_ = attitude_;
+  if (cardboard_ && long_touch_.Update(held_, position_, dt)) Recentre();
 }
 
 void WebInput::Poll(InputState& state, long long) {
@@ -235,6 +256,7 @@ void WebInput::Poll(InputState& state, long long) {
   state.gyro_available = true;
   state.attitude = attitude_;
   state.rotation_rate = rotation_rate_;
+  tracker_.MarkStep();
   pressed_ = false;
   released_ = false;
   axis_x_ = 0.0f;

@@ -2,6 +2,7 @@
 
 #include "engine/desktop/emulated_sensors.h"
 #include "engine/input.h"
+#include "engine/viewer/head_tracker.h"
 
 namespace engine::web {
 
@@ -10,7 +11,8 @@ namespace engine::web {
 // the device orientation and motion events. Until the first orientation
 // event the head is emulated as on the desktop (right-button drag, arrow
 // keys); until the first motion event with gravity, J (or a tap in the
-// cardboard view) jumps.
+// cardboard view) jumps. R, or a long touch in the cardboard view, recentres
+// the view.
 class WebInput : public InputSource {
  public:
   static constexpr float kAxisPerPixel = 0.1f;
@@ -46,6 +48,7 @@ class WebInput : public InputSource {
   void Jump() { jump_.Start(); }
   void ArrowKey(int yaw, int pitch, bool down);
   void LostFocus();
+  void Recentre();
   void Orientation(double alpha, double beta, double gamma, double screen_angle);
   void Motion(double ax, double ay, double az, bool has_gravity, double rate_alpha,
               double rate_beta, double rate_gamma, bool has_rate);
@@ -57,6 +60,8 @@ class WebInput : public InputSource {
   // rotation rate is worked out.
   void Advance(float dt);
   void Poll(InputState& state, long long frame) override;
+  // Just before drawing: the turn of the head since the frame's step read it.
+  glm::quat LateHeadTurn() const;
 
  private:
   glm::vec2 ToScreen(float css_x, float css_y) const;
@@ -80,9 +85,9 @@ class WebInput : public InputSource {
   bool has_orientation_ = false;
   bool has_accelerometer_ = false;
   bool has_rate_ = false;
-  bool heading_known_ = false;
-  glm::quat heading_{1.0f, 0.0f, 0.0f, 0.0f};  // the first reading's turn about up, undone
-  glm::quat sensed_head_{1.0f, 0.0f, 0.0f, 0.0f};
+  viewer::HeadTracker tracker_;
+  viewer::LongTouch long_touch_;
+  double orientation_at_ms_ = -1.0;
   glm::vec3 rest_acceleration_{0.0f, -1.0f, 0.0f};
   glm::quat attitude_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 rotation_rate_{0.0f};

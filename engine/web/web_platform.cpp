@@ -6,6 +6,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include "engine/desktop/cardboard.h"
 #include "engine/desktop/fonts.h"
 #include "engine/desktop/gl_renderer.h"
 #include "engine/headless/null_servers.h"
@@ -74,7 +75,6 @@ bool WebPlatform::Open(World& world, std::string* error) {
   auto renderer = std::make_unique<desktop::GlRenderer>(fonts_.get());
   if (!renderer->Init(desktop::GlDialect::Es30, error)) return false;
   renderer->set_viewer_mode(options_.viewer_mode);
-  renderer->cardboard() = options_.cardboard;
   renderer_ = renderer.get();
 
   input_ = std::make_unique<WebInput>();
@@ -108,11 +108,25 @@ void WebPlatform::UpdateSizes() {
   if (width != window.x || height != window.y)
     emscripten_set_canvas_element_size(options_.canvas.c_str(), window.x, window.y);
   renderer_->set_window_size(window);
-  const bool cardboard = desktop::CardboardActive(*world_, options_.viewer_mode);
-  const glm::ivec2 eye = desktop::EyeSize(window);
-  world_->set_screen_size(cardboard ? eye : window);
+  if (window != laid_out_for_) {
+    laid_out_for_ = window;
+    // A phone's browser has 160 CSS pixels to the inch, near enough for
+    // the lenses; elsewhere the page is laid out as a phone of its shape.
+    const float dots_per_inch = options_.phone ? static_cast<float>(160.0 * ratio) : 0.0f;
+    renderer_->set_viewer_layout(
+        desktop::LayOutWindow(options_.viewer_profile, window, dots_per_inch, options_.phone));
+  }
+  const viewer::ViewerLayout& layout = renderer_->viewer_layout();
+  bool cardboard = desktop::CardboardActive(*world_, options_.viewer_mode);
+  if (cardboard && !layout.problem.empty()) {
+    if (!layout_reported_)
+      std::fprintf(stderr, "tuvrel: %s; the view stays flat\n", layout.problem.c_str());
+    layout_reported_ = true;
+    cardboard = false;
+  }
+  world_->set_screen_size(cardboard ? layout.picture_size : window);
   input_->set_canvas(static_cast<float>(ratio), window.y);
-  input_->set_cardboard_view(cardboard, eye.x);
+  input_->set_cardboard_view(cardboard, window.x / 2);
 }
 
 void WebPlatform::EchoEvents() {
@@ -146,6 +160,8 @@ void WebPlatform::Frame(float dt, int steps) {
     // The step may have changed the scene, and with it the cardboard view.
     UpdateSizes();
   }
+  // The head as late as can be: what it turned since the step read it.
+  renderer_->set_late_head_turn(input_->LateHeadTurn());
   world.render().Draw(world);
   renderer_->Present();
   if (world.active_scene() != scene_) {

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/desktop/cardboard.h"
+#include "engine/viewer/viewer_profile.h"
 #include "engine/web/web_storage.h"
 
 namespace engine {
@@ -25,7 +25,9 @@ struct WebOptions {
   // The canvas the game draws into (a CSS selector).
   std::string canvas = "#canvas";
   bool viewer_mode = false;
-  desktop::CardboardSettings cardboard;
+  viewer::ViewerProfile viewer_profile = viewer::DefaultProfile();
+  // A phone or tablet: the page fills its screen, 160 CSS pixels an inch.
+  bool phone = false;
   std::string language;
   // Fixed 1/60 s steps, one a drawn frame, instead of real time.
   bool fast = false;
@@ -73,6 +75,8 @@ class WebPlatform {
   std::function<void()> finished_;
   double last_step_ms_ = -1.0;
   int scene_ = -1;
+  glm::ivec2 laid_out_for_{0};
+  bool layout_reported_ = false;
   long long echoed_bytes_ = 0;
   std::string echo_partial_;
 };

@@ -29,6 +29,7 @@ TEST(AddressOptions, BecomeTheCommandLine) {
       {"?vr=1", false, {"--vr"}},
       {"?fast=0&&lang=zh-TW", false, {"--lang=zh-TW"}},
       {"?start=GAME", false, {"--start=GAME"}},
+      {"?viewer=first-generation&vr=1", false, {"--vr"}},
   };
   for (const Case& c : cases) {
     const app::AddressArgs result = ArgsFromAddress(c.query, c.phone, kEvents);

@@ -39,8 +39,13 @@ def game_events(console):
     return events
 
 
+# What the player reports of the process's memory differs by platform.
+MACHINE_FIELDS = {"peak_kb", "resident_kb"}
+
+
 def road(events):
-    return [e for e in events if e.get("type") in ROAD_EVENTS]
+    return [{k: v for k, v in e.items() if k not in MACHINE_FIELDS}
+            for e in events if e.get("type") in ROAD_EVENTS]
 
 
 def native_texts(lang):
@@ -137,14 +142,14 @@ class WebGame(unittest.TestCase):
         # ahead; toward 0 it looks down, past -90 (toward -180) up.
         def hold(beta, gamma):
             browser.evaluate(
-                "window.dispatchEvent(new DeviceOrientationEvent('deviceorientation', "
+                "void window.dispatchEvent(new DeviceOrientationEvent('deviceorientation', "
                 f"{{alpha: 90, beta: {beta}, gamma: {gamma}, absolute: false}}))")
         def mean_colour():
             browser.pump(0.6)
             width, height, rows = browser.screenshot()
             picked = [rows[y][x] for y in range(height) for x in range(width)]
             return [sum(c[i] for c in picked) / len(picked) for i in range(3)]
-        browser.evaluate("Object.defineProperty(window, 'orientation', {get: () => 90})")
+        browser.evaluate("void Object.defineProperty(window, 'orientation', {get: () => 90})")
         browser.pump(4.0)  # the sinking to the floating height
         hold(0, -150)
         up = mean_colour()
