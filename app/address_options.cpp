@@ -80,6 +80,8 @@ AddressArgs ArgsFromAddress(std::string_view query, bool phone, const std::strin
       result.steps_per_frame = steps;
     } else if (key == "viewer") {
       // The goggle: the viewer's own choice reads it (PickViewerForPage).
+    } else if (key == "set") {
+      result.args.push_back("--set=" + value);
     } else if (key == "start") {
       result.args.push_back("--start=" + value);
     } else if (key == "vr") {
@@ -89,8 +91,9 @@ AddressArgs ArgsFromAddress(std::string_view query, bool phone, const std::strin
       }
       vr = value == "1";
     } else {
-      result.error = "unknown address option \"" + key +
-                     "\" (known: lang, seed, autoplay, fast, steps, events, vr, viewer, start)";
+      result.error =
+          "unknown address option \"" + key +
+          "\" (known: lang, seed, autoplay, fast, steps, events, vr, viewer, start, set)";
       return result;
     }
   }

@@ -63,7 +63,8 @@ EM_JS(void, tuvrel_page_language, (const char* code, const char* title), {
   if (globalThis.tuvrelPage) globalThis.tuvrelPage.language = UTF8ToString(code);
 });
 
-// The goggle chosen on the game's goggle page, kept by the browser.
+// What the game's goggle page keeps in the browser: the goggle chosen, the
+// screen's diagonal.
 EM_JS(char*, tuvrel_page_viewer_choice, (const char* key), {
   var text = "";
   try { text = localStorage.getItem(UTF8ToString(key)) || ""; } catch (e) {}
@@ -121,6 +122,11 @@ void Boot() {
   std::free(kept);
   if (!viewer.error.empty()) std::fprintf(stderr, "tuvrel: %s\n", viewer.error.c_str());
   web.viewer_profile = viewer.profile;
+  char* inches = tuvrel_page_viewer_choice("tuvrel.screen_inches");
+  const float screen_inches = inches != nullptr ? std::strtof(inches, nullptr) : 0.0f;
+  std::free(inches);
+  // A phone's diagonal, from a tiny one to a small tablet.
+  if (screen_inches >= 3.0f && screen_inches <= 10.0f) web.screen_inches = screen_inches;
   web.language = options.lang;
   web.fast = options.fast;
   web.steps_per_frame = game->steps_per_frame;

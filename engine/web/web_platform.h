@@ -28,6 +28,8 @@ struct WebOptions {
   viewer::ViewerProfile viewer_profile = viewer::DefaultProfile();
   // A phone or tablet: the page fills its screen, 160 CSS pixels an inch.
   bool phone = false;
+  // The screen's diagonal as the player gave it on the goggle page (0: none).
+  float screen_inches = 0.0f;
   std::string language;
   // Fixed 1/60 s steps, one a drawn frame, instead of real time.
   bool fast = false;

@@ -28,7 +28,7 @@ TEST(AddressOptions, BecomeTheCommandLine) {
       {"?vr=0", true, {}},
       {"?vr=1", false, {"--vr"}},
       {"?fast=0&&lang=zh-TW", false, {"--lang=zh-TW"}},
-      {"?start=GAME", false, {"--start=GAME"}},
+      {"?start=GAME&set=selected_level%3D600", false, {"--start=GAME", "--set=selected_level=600"}},
       {"?viewer=first-generation&vr=1", false, {"--vr"}},
   };
   for (const Case& c : cases) {

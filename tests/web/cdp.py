@@ -181,6 +181,7 @@ class Browser:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
+            self.process.stderr.close()
             if self.own_profile:
                 shutil.rmtree(self.profile, ignore_errors=True)
 
