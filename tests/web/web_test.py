@@ -133,6 +133,25 @@ class WebGame(unittest.TestCase):
             self.assertEqual(kept, written)
             self.assertEqual(kept.get("total_play_count"), 1)
 
+    def test_plays_offline_after_the_first_visit(self):
+        browser = self.start()
+        browser.open(self.server.url("?lang=nl"))
+        self.wait_playing(browser)
+        browser.wait_for("navigator.serviceWorker.controller !== null || "
+                         "navigator.serviceWorker.ready.then(() => true)", 30, "a service worker")
+        browser.wait_for("caches.keys().then(k => Promise.all(k.map(n => caches.open(n)"
+                         ".then(c => c.match('core.pack'))))).then(m => m.some(Boolean))", 60,
+                         "the files are kept")
+        browser.call("Network.enable")
+        browser.call("Network.emulateNetworkConditions", offline=True, latency=0,
+                     downloadThroughput=-1, uploadThroughput=-1)
+        browser.open(self.server.url("?lang=nl"))
+        self.wait_playing(browser)
+        self.wait_scene(browser, "MENU")
+        self.assertEqual(browser.evaluate("tuvrelPage.language"), "nl")
+        self.assertFalse([line for line in browser.console if "could not be loaded" in line],
+                         "the voices are kept too")
+
     def test_device_orientation_turns_the_view_and_a_jump_dives(self):
         browser = self.start()
         browser.open(self.server.url("?lang=en&start=GAME&vr=0&events=console"))

@@ -57,8 +57,20 @@
     progress.parts.forEach((n) => { done += n; });
     fill.style.width = Math.min(100, (100 * done) / progress.total).toFixed(1) + "%";
   }
-  async function fetchBytes(name) {
+  // The voices of the player's language are kept for playing offline as
+  // they arrive (the service worker keeps all the rest from the start).
+  async function fetchKept(name) {
+    const keep = name.startsWith("voices-") && globalThis.caches && site.version;
+    if (!keep) return fetch(name);
+    const cache = await caches.open("tuvrel-" + site.version);
+    const kept = await cache.match(name);
+    if (kept) return kept;
     const response = await fetch(name);
+    if (response.ok) await cache.put(name, response.clone()).catch(() => {});
+    return response;
+  }
+  async function fetchBytes(name) {
+    const response = await fetchKept(name);
     if (!response.ok) throw new Error(name + ": " + response.status + " " + response.statusText);
     if (!response.body || !response.body.getReader) {
       const whole = new Uint8Array(await response.arrayBuffer());
@@ -120,11 +132,14 @@
     // The scene's name, so that the goggle switch shows on the menu only.
     setScene(name) {
       page.scene = name;
+      if (!(name in page.sceneTimes)) page.sceneTimes[name] = performance.now();
       viewerButton.classList.toggle("shown", name === "MENU");
     },
     viewer: query.get("vr") === "1" || (query.get("vr") !== "0" &&
                                         matchMedia("(pointer: coarse)").matches),
     state: "loading",
+    // When each scene was first shown (milliseconds from the page's opening).
+    sceneTimes: {},
   };
   globalThis.tuvrelPage = page;
 
