@@ -2,7 +2,8 @@
 """Puts the web page of the game together in one folder to serve.
 
 The game's files go into packs that the page loads into the browser's file
-system: core.pack (maps, pictures, sounds and the game's own pages) before
+system: core.pack (the built-in assets, what the build made but the voices,
+and the game's own pages) before
 the game starts, and voices-<language>.pack, one for each language, of which
 the page fetches only the player's. site.json lists every file with its size
 (for the loading bar), and the service worker gets the list of the files to
@@ -59,10 +60,13 @@ def main():
             sys.exit(f"make_site: missing folder {folder}")
 
     own_pages = sorted(args.docs.glob("*.html"))
-    core = (files_under(args.assets / "MapData", "/assets/MapData") +
-            files_under(args.generated / "Pictures", "/assets-generated/Pictures") +
-            files_under(args.generated / "Sound", "/assets-generated/Sound") +
-            [("/docs/" + p.name, p) for p in own_pages])
+    # Everything the build made but the voices (pictures, sounds, and what
+    # else its tools make) goes into the core; of the built-in assets, all.
+    core = files_under(args.assets, "/assets")
+    for folder in sorted(p for p in args.generated.iterdir() if p.is_dir()):
+        if folder.name != "Voice":
+            core += files_under(folder, "/assets-generated/" + folder.name)
+    core += [("/docs/" + p.name, p) for p in own_pages]
     pack(site / "core.pack", core)
     languages = sorted(p.name for p in (args.generated / "Voice").iterdir() if p.is_dir())
     for code in languages:

@@ -114,7 +114,7 @@ class WebGame(unittest.TestCase):
 
             profile = tempfile.mkdtemp(prefix="tuvrel-profile-", dir=work)
             browser = self.start(profile=profile)
-            browser.open(self.server.url(f"?lang=en&seed={SEED}&fast=1&steps=8&events=console&autoplay=" +
+            browser.open(self.server.url(f"?lang=en&seed={SEED}&fast=1&steps=15&events=console&autoplay=" +
                                          PLAN.replace(",", "%2C").replace("=", "%3D")))
             browser.wait_for("globalThis.tuvrelPage && tuvrelPage.state === 'finished'", 600,
                              "the autoplayed game is finished")
