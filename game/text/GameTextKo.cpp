@@ -179,7 +179,7 @@ constexpr TextEntry kKorean[GameText::KIND_COUNT] = {
     {K::KIT_CHALLENGE_14, "들여다볼 때마다 다섯 단어 이내로 다른 사람에게 알려 주세요."},
     {K::RESERVED_170, "-"},
     {K::RESERVED_171, "-"},
-    {K::STAGE_NOT_READ, "이 스테이지를 읽을 수 없습니다"},
+    {K::STAGE_NOT_READ, "이 스테이지를 읽을 수 없어요"},
 };
 // clang-format on
 
