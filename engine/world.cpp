@@ -370,6 +370,12 @@ void World::LoadScene(int number) {
     Log("ERROR: no scene number " + std::to_string(number));
     return;
   }
+  // Code of this world is running and may stand on the objects the load
+  // would free: the frame carries the load out at its end.
+  if (running_depth_ > 0) {
+    scenes_.Request(number);
+    return;
+  }
   LoadSceneNow(number);
 }
 
@@ -419,6 +425,7 @@ void World::Step(float delta_time) {
   }
   for (Object* o : timed_destruction_.TakeDue(clock_.time)) Destroy(o);
   audio_->Update(*this);
+  if (std::optional<int> next = scenes_.TakeRequest()) LoadSceneNow(*next);
   RemovePending();
   events_.Flush();
 }
