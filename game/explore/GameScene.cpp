@@ -215,6 +215,11 @@ void BuildOverlay(World& world, Object* camera) {
 }  // namespace
 
 void BuildGameScene(World& world) {
+  // The ruin is seen through the goggle.
+  engine::RenderEnvironment environment = world.render_environment();
+  environment.viewer = true;
+  world.set_render_environment(environment);
+
   BuildRuin(world);
   Object* player = BuildPlayer(world);
   Object* camera = player->Child(0);

@@ -36,6 +36,11 @@ engine::Object* BuildCamera(engine::World& world, const room_overlay::Hud& hud) 
 }  // namespace
 
 void BuildRoomScene(engine::World& world) {
+  // The room is seen through the goggle.
+  engine::RenderEnvironment environment = world.render_environment();
+  environment.viewer = true;
+  world.set_render_environment(environment);
+
   // The scene brings its templates along if boot has not registered them.
   if (!engine::Resources::FindTemplate(room_templates::kWindowSeed)) RegisterRoomTemplates();
 

@@ -142,4 +142,42 @@ TEST(SdlInputTest, TapInTheCardboardViewJumpsAndPointsWithinTheEye) {
   EXPECT_LT(glm::length(state.acceleration), 0.1f);
 }
 
+// Recentring: the R key, or a long touch in the cardboard view, turns the
+// head's heading back to straight ahead and keeps its tilt; the turn back is
+// no head movement (the rotation rate stays still).
+TEST(SdlInputTest, RecentreByKeyOrLongTouchLooksAheadAndKeepsTheTilt) {
+  for (bool by_touch : {false, true}) {
+    SCOPED_TRACE(by_touch ? "long touch" : "R key");
+    SdlInput input;
+    input.set_screen_size({320, 180});
+    input.set_cardboard_view(by_touch, 160);
+    input.head().Turn(120.0f, 25.0f);
+    input.Advance(1.0f / 60.0f);
+    if (by_touch) {
+      input.HandleEvent(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 50));
+      for (int i = 0; i < 80 && input.head().yaw() != 0.0f; ++i) input.Advance(1.0f / 60.0f);
+    } else {
+      input.HandleEvent(Key(SDLK_r));
+      input.Advance(1.0f / 60.0f);
+    }
+    engine::InputState state;
+    input.Poll(state, 0);
+    EXPECT_FLOAT_EQ(input.head().yaw(), 0.0f);
+    EXPECT_FLOAT_EQ(input.head().pitch(), 25.0f);
+    const float s25 = std::sin(glm::radians(25.0f)), c25 = std::cos(glm::radians(25.0f));
+    ExpectNear(CameraFromAttitude(state.attitude) * engine::kForward, {0.0f, -s25, c25});
+    EXPECT_LT(glm::length(state.rotation_rate), 1e-4f);
+  }
+}
+
+// A long touch outside the cardboard view is only a touch.
+TEST(SdlInputTest, LongTouchOutsideTheViewerDoesNotRecentre) {
+  SdlInput input;
+  input.set_screen_size({320, 180});
+  input.head().Turn(120.0f, 0.0f);
+  input.HandleEvent(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 50));
+  for (int i = 0; i < 120; ++i) input.Advance(1.0f / 60.0f);
+  EXPECT_FLOAT_EQ(input.head().yaw(), 120.0f);
+}
+
 }  // namespace
