@@ -144,6 +144,12 @@ TEST(PhoneScreenTest, TheScreensSizeComesFromTheDisplayOnlyWhenItIsAPhone) {
     EXPECT_NEAR(screen.height / screen.width, static_cast<float>(c.h) / c.w, 1e-5f);
     EXPECT_EQ(screen.width_pixels, c.w);
   }
+  // Told by the player: 6.5 inches of a 2400 x 1080 screen.
+  const PhoneScreen told = engine::viewer::ScreenForDiagonal(2400, 1080, 6.5f);
+  EXPECT_NEAR(told.width * 1000.0f, 6.5f * 25.4f * 2400.0f / std::hypot(2400.0f, 1080.0f), 0.01f);
+  EXPECT_NEAR(engine::viewer::ScreenForDiagonal(2400, 1080, 0.0f).width * 1000.0f,
+              152.4f * 2400.0f / std::hypot(2400.0f, 1080.0f), 0.01f)
+      << "not told: the six-inch phone";
 }
 
 }  // namespace
