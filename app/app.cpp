@@ -159,6 +159,11 @@ int ReportAutoplay(const autoplay::AutoPlayer& player, int code) {
       std::fprintf(stderr, "tuvrel: %s\n", player.stuck_message().c_str());
       std::fprintf(stderr, "tuvrel: %s before it got stuck\n", player.Summary().c_str());
       return player.ExitCode();
+    case autoplay::AutoPlayer::Outcome::kUnreadableStage:
+      std::fprintf(stderr, "tuvrel: %s\n", player.stuck_message().c_str());
+      std::fprintf(stderr, "tuvrel: %s before the stage that could not be read\n",
+                   player.Summary().c_str());
+      return player.ExitCode();
     case autoplay::AutoPlayer::Outcome::kPlaying:
       break;
   }

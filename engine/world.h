@@ -121,6 +121,18 @@ class World {
     render_environment_ = environment;
   }
 
+  // The language texts are drawn in ("ja", "en", "nl", "zh-CN", "zh-TW",
+  // "ko": it picks the glyph atlas) and the platform's own help in that
+  // language, a hint line and the controls; the game sets them when it has
+  // chosen its language.
+  struct PlatformTexts {
+    std::string language = "en";
+    std::string help_hint;
+    std::string help_controls;
+  };
+  const PlatformTexts& platform_texts() const { return platform_texts_; }
+  void set_platform_texts(PlatformTexts texts) { platform_texts_ = std::move(texts); }
+
   // Servers and system services (null ones until others are plugged in).
   void set_render_server(std::unique_ptr<RenderServer> server);
   void set_audio_server(std::unique_ptr<AudioServer> server);
@@ -215,6 +227,7 @@ class World {
   Button* pressed_button_ = nullptr;
 
   RenderEnvironment render_environment_;
+  PlatformTexts platform_texts_;
   ScreenFade fade_;
   Tweens tweens_;
   Input input_;

@@ -189,9 +189,13 @@ class GameText {
     KIT_CHALLENGE_12 = 167,
     KIT_CHALLENGE_13 = 168,
     KIT_CHALLENGE_14 = 169,
+    // Held for the statistics store's notices.
+    RESERVED_170 = 170,
+    RESERVED_171 = 171,
+    STAGE_NOT_READ = 172,
   };
 
-  static constexpr int KIND_COUNT = 170;
+  static constexpr int KIND_COUNT = 173;
 
   // A request for a key that has no text: NOT_SELECTED or a number outside
   // 0 to KIND_COUNT - 1. The message names the key and the language.

@@ -177,6 +177,9 @@ constexpr TextEntry kJapanese[GameText::KIND_COUNT] = {
     {K::KIT_CHALLENGE_12, "最後にのぞき終わるまで、見たものを何も話さない。"},
     {K::KIT_CHALLENGE_13, "のぞいている間ずっと声に出して数を数える。"},
     {K::KIT_CHALLENGE_14, "のぞくたびに、見たものを5つの言葉以内でほかの人に伝える。"},
+    {K::RESERVED_170, "-"},
+    {K::RESERVED_171, "-"},
+    {K::STAGE_NOT_READ, "このステージを読み込めませんでした"},
 };
 // clang-format on
 
