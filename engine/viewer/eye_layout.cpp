@@ -48,9 +48,17 @@ glm::vec2 ViewerLayout::OverlayShift(int eye, float depth) const {
   return e.PictureAt(ahead, picture_size) - glm::vec2(picture_size) * 0.5f;
 }
 
+glm::vec2 ViewerLayout::OverlayAt(glm::vec2 screen, float depth) const {
+  const int eye = screen.x < static_cast<float>(screen_size.x) * 0.5f ? 0 : 1;
+  const EyeLayout& e = eyes[eye];
+  const glm::vec2 tan = lens.Distort((screen - e.lens_centre) / e.pixels_per_tan);
+  return e.PictureAt(tan, picture_size) - OverlayShift(eye, depth);
+}
+
 ViewerLayout LayOutViewer(const ViewerProfile& profile, const PhoneScreen& screen) {
   ViewerLayout layout;
   layout.lens = RadialLens(profile.distortion);
+  layout.screen_size = glm::ivec2(screen.width_pixels, screen.height_pixels);
   layout.problem = CheckProfile(profile);
   if (!layout.problem.empty()) return layout;
   const RadialLens& lens = layout.lens;

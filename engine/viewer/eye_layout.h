@@ -37,6 +37,7 @@ struct ViewerLayout {
   // for each tan-angle unit, so that the middle of the view is drawn at the
   // screen's own resolution.
   glm::ivec2 picture_size{1};
+  glm::ivec2 screen_size{1};
   RadialLens lens;
   // Empty when the viewer can be laid out on the screen.
   std::string problem;
@@ -45,6 +46,10 @@ struct ViewerLayout {
   // straight ahead at `depth` metres would be: this is how far (picture
   // pixels) eye `eye`'s copy moves from the picture's middle.
   glm::vec2 OverlayShift(int eye, float depth) const;
+  // What a touch at `screen` (pixels from the screen's bottom left) touches
+  // in the overlay as that eye's copy shows it through the lens: the
+  // overlay's pixels, for the eye whose half of the screen holds it.
+  glm::vec2 OverlayAt(glm::vec2 screen, float depth) const;
 };
 
 // The depth at which the overlay is seen in the viewer: near enough to read

@@ -82,6 +82,31 @@ TEST(EyeLayoutTest, OverlaySitsAtTheDepthOfAPanelAhead) {
   }
 }
 
+// A touch on the screen finds the overlay's point that the lens shows there:
+// an overlay point taken to the screen through the inverse lens comes back.
+TEST(EyeLayoutTest, ATouchFindsTheOverlaysPointTheLensShowsThere) {
+  for (const auto& profile : engine::viewer::BuiltInProfiles()) {
+    SCOPED_TRACE(profile.name);
+    const auto layout = LayOutViewer(profile, HandWorkedPhone());
+    ASSERT_TRUE(layout.problem.empty()) << layout.problem;
+    const glm::vec2 size(layout.picture_size);
+    for (int eye = 0; eye < 2; ++eye) {
+      const auto& e = layout.eyes[eye];
+      for (glm::vec2 point :
+           {size * 0.5f, size * glm::vec2(0.2f, 0.7f), size * glm::vec2(0.9f, 0.1f)}) {
+        SCOPED_TRACE(testing::Message() << eye << ": " << point.x << "," << point.y);
+        const glm::vec2 in_picture = point + layout.OverlayShift(eye, 2.5f);
+        const glm::vec2 tan(e.left + in_picture.x / size.x * (e.right - e.left),
+                            e.bottom + in_picture.y / size.y * (e.top - e.bottom));
+        const glm::vec2 screen = e.lens_centre + layout.lens.Undistort(tan) * e.pixels_per_tan;
+        const glm::vec2 back = layout.OverlayAt(screen, 2.5f);
+        EXPECT_NEAR(back.x, point.x, 0.01f);
+        EXPECT_NEAR(back.y, point.y, 0.01f);
+      }
+    }
+  }
+}
+
 TEST(EyeLayoutTest, VerticalAlignmentPutsTheLensesAboveTheTrayOrBelowTheTop) {
   // A phone 70 mm tall: 35 mm above the tray is 31 mm above the screen's
   // bottom edge (or below its top edge).
