@@ -121,8 +121,14 @@ ViewerLayout LayOutViewer(const ViewerProfile& profile, const PhoneScreen& scree
   layout.eyes[0] = left;
   layout.eyes[1] = right;
 
-  const glm::vec2 picture =
+  glm::vec2 picture =
       glm::vec2(left.right - left.left, left.top - left.bottom) * left.pixels_per_tan;
+  // The lens squeezes the picture's outer parts onto fewer screen pixels:
+  // a wide viewer would draw far more than the screen shows. At most
+  // kPictureBudget times the pixels of the eye's half of the screen.
+  const float budget = kPictureBudget * pixels.x * 0.5f * pixels.y;
+  if (picture.x * picture.y > budget)
+    picture = glm::floor(picture * std::sqrt(budget / (picture.x * picture.y)));
   layout.picture_size =
       glm::clamp(glm::ivec2(glm::round(picture)), glm::ivec2(16), glm::ivec2(kLargestPicture));
   return layout;

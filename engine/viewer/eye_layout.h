@@ -35,7 +35,8 @@ struct ViewerLayout {
   EyeLayout eyes[2];  // left, right
   // The size of each eye's picture: the screen's pixels at the lens centre
   // for each tan-angle unit, so that the middle of the view is drawn at the
-  // screen's own resolution.
+  // screen's own resolution, unless that takes more than kPictureBudget
+  // times the pixels of the eye's half of the screen.
   glm::ivec2 picture_size{1};
   glm::ivec2 screen_size{1};
   RadialLens lens;
@@ -56,6 +57,7 @@ struct ViewerLayout {
 // as a sign before the eyes, far enough to fuse without strain.
 inline constexpr float kOverlayDepth = 2.5f;
 inline constexpr int kLargestPicture = 4096;
+inline constexpr float kPictureBudget = 1.5f;
 
 ViewerLayout LayOutViewer(const ViewerProfile& profile, const PhoneScreen& screen);
 

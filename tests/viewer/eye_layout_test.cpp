@@ -107,6 +107,21 @@ TEST(EyeLayoutTest, ATouchFindsTheOverlaysPointTheLensShowsThere) {
   }
 }
 
+// The second-generation viewer sees 1.912 x 2.282 tan-angles on the phone
+// above (0.699 out, 1.213 in, 1.141 up and down; 680.7 px per tan): 1301 x
+// 1553 pixels at the screen's resolution would be 2.0 million, more than
+// 1.5 times the 960 x 1080 of the eye's half (1.555 million). The picture
+// keeps its shape within that.
+TEST(EyeLayoutTest, AWideViewersPictureStaysWithinItsBudget) {
+  const auto layout =
+      LayOutViewer(*engine::viewer::FindBuiltInProfile("second-generation"), HandWorkedPhone());
+  ASSERT_TRUE(layout.problem.empty()) << layout.problem;
+  const glm::vec2 size(layout.picture_size);
+  EXPECT_LE(size.x * size.y, 1.5f * 960.0f * 1080.0f);
+  EXPECT_GT(size.x * size.y, 0.99f * 1.5f * 960.0f * 1080.0f);
+  EXPECT_NEAR(size.x / size.y, 1.912f / 2.282f, 0.005f);
+}
+
 TEST(EyeLayoutTest, VerticalAlignmentPutsTheLensesAboveTheTrayOrBelowTheTop) {
   // A phone 70 mm tall: 35 mm above the tray is 31 mm above the screen's
   // bottom edge (or below its top edge).
