@@ -43,12 +43,35 @@ class Camera : public Component {
 };
 
 // A mesh drawn with a material colour (alpha below 1 is see-through).
+// How a mesh's faces are shaded besides its colour.
+enum class Surface {
+  Plain,
+  // Dressed stone: blocks and joints, wear, darker and mossy near the water.
+  Stone,
+  // A water surface: ripples, the light's glint, clear when seen from above.
+  Water,
+  // Smooth and bright with a light rim, so that it reads against stone.
+  RimLit,
+  // Paint that keeps its colour under water's tint (signs, reliefs).
+  Paint,
+};
+
 class MeshRenderer : public Component {
  public:
   std::shared_ptr<const Mesh> mesh;
   glm::vec4 colour{1.0f};
   // Lit by the scene's light, or drawn in its own colour (fire, signs).
   bool unlit = false;
+  Surface surface = Surface::Plain;
+};
+
+// A light that falls off with distance from its object, such as a flame:
+// full at its position, half as bright `range` away. A scene is lit by its
+// first active one.
+class PointLight : public Component {
+ public:
+  glm::vec3 colour{1.0f};
+  float range = 30.0f;
 };
 
 // Three-dimensional text in the scene, facing its forward axis.

@@ -57,6 +57,10 @@ Object* MakeExitFlame(World& w) {
   ember->unlit = true;
   root->Add<engine::SphereCollider>()->radius = 1.5f;
   root->Add<ExitSetter>();
+  // The flame lights the ruin below it.
+  auto* light = root->Add<engine::PointLight>();
+  light->colour = glm::vec3(0.95f, 0.68f, 0.42f);
+  light->range = 16.0f;
 
   Object* ring = w.CreateObject("ring", root);
   auto* stone = ring->Add<engine::MeshRenderer>();
@@ -69,6 +73,7 @@ Object* MakeExitFlame(World& w) {
   }
   stone->mesh = std::make_shared<const engine::Mesh>(std::move(band));
   stone->colour = kRingColour;
+  stone->surface = engine::Surface::Stone;
   ring->Add<EarthManager>();
   return root;
 }

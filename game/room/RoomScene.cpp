@@ -47,6 +47,7 @@ void BuildRoomScene(engine::World& world) {
   auto* manager = manager_object->Add<RoomSceneManager>();
   manager->canvas = room_overlay::BuildGuidanceCanvas(world, manager_object);
 
+  world.set_render_environment(room_scenery::RoomLook());
   room_scenery::BuildStoneRoom(world);
   room_scenery::BuildTuvrelKun(world);
 

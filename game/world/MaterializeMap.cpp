@@ -25,6 +25,7 @@ constexpr float kWallAimRise = 13.0f;
 // hop and spin. Creatures keep within 2.6 units of their own vertical axis.
 constexpr float kWaterStandAside = GameDefine::DOZO_CURVE_ADJUST;
 constexpr const char* kFlatWall = "Game/wall_flat";
+constexpr const char* kPerch = "Game/perch";
 constexpr const char* kViewPoint = "Abstract/ViewPoint";
 
 constexpr const char* kReliefNames[] = {"wall_black", "wall_blue",  "wall_green",
@@ -164,7 +165,13 @@ void MaterializeMap::LocateMonster() {
                       GetAdjustDirctionIfCurve(GetLandNumber(start.gates), curve_adjust));
     if (IsAnswerScene()) continue;
     const glm::vec3 next = GetMonsterPosition(map, m, 1);
-    if (start.isWater) seed->SetPosition(seed->Position() + StandAside(seed->Position(), next));
+    if (start.isWater) {
+      seed->SetPosition(seed->Position() + StandAside(seed->Position(), next));
+      // It stands on a column of stone rising out of the water.
+      glm::vec3 foot = seed->Position();
+      foot.y = GameDefine::MAP_BOTTOM_HEIGHT;
+      if (engine::Resources::FindTemplate(kPerch)) world().Copy(kPerch, foot);
+    }
     if (auto* generator = seed->Get<DozoDozoGenerator>()) generator->SetUp(next, m, true);
   }
 }
