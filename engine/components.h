@@ -85,11 +85,36 @@ class Text3D : public Component {
 // Billboard particles.
 class ParticleSystem : public Component {
  public:
-  std::string kind = "fire";  // fire, bubbles, splash: how the renderer draws them
   glm::vec4 start_colour{1.0f};
   float start_size = 1.0f;
   float emission_rate = 10.0f;
   bool playing = true;
+
+  // How the particles fly and fade; the game's templates fill these.
+  // Lengths are in start sizes, so that a system grown bigger keeps its
+  // shape. Emitted from a disc of radius `spread` across their direction,
+  // which is up or, with `along_forward`, the emitter's forward axis.
+  bool along_forward = false;
+  float spread = 0.35f;
+  // Speed along the direction and away from the disc's centre (negative:
+  // toward the middle), per second.
+  glm::vec2 speed{1.2f, 2.2f};
+  glm::vec2 sideways_speed{-0.3f, -0.3f};
+  // Falling speed gained per second, and a sway across the direction.
+  float gravity = 0.0f;
+  float wobble = 0.0f;
+  // Seconds a particle lives, and its size as a share of `start_size`.
+  glm::vec2 lifetime{0.5f, 0.9f};
+  glm::vec2 size{0.6f, 1.0f};
+  // At the end of its life: its size as a share of its first, and its colour
+  // (the alpha falls to 0 on the way, faster with a larger `fade_power`).
+  float end_size = 0.3f;
+  glm::vec4 end_colour{1.0f, 0.25f, 0.05f, 1.0f};
+  float fade_power = 1.0f;
+  // Glowing particles add their light (fire); others are see-through.
+  bool additive = true;
+  // Above 0: the whole emission comes within these first seconds (a burst).
+  float burst_seconds = 0.0f;
 };
 
 class Collider : public Component {

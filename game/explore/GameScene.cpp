@@ -11,6 +11,7 @@
 #include "game/core/UiBuilder.h"
 #include "game/core/VoiceClip.h"
 #include "game/creatures/DozoVoiceObject.h"
+#include "game/effects/ParticleLooks.h"
 #include "game/explore/BubbleManager.h"
 #include "game/explore/ExitManager.h"
 #include "game/explore/ExitSetter.h"
@@ -153,10 +154,10 @@ void BuildWater(World& world, Object* player) {
 
   Object* bubbles = world.CreateObject("Bubbles");
   auto* particles = bubbles->Add<engine::ParticleSystem>();
-  particles->kind = "bubbles";
   particles->start_colour = kBubbleColour;
   particles->start_size = 0.8f;
   particles->emission_rate = 3.0f;
+  particle_looks::Bubbles(*particles);
   bubbles->Add<BubbleManager>();
 }
 
