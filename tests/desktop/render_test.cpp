@@ -63,22 +63,38 @@ TEST_F(DesktopTest, FrameShowsTheSceneAndTheOverlay) {
   EXPECT_EQ(missing, 1);
 }
 
-// Below height 0 the water's fog and tint take over the background, and a
-// coloured box can still be told from it.
+// Below the water's height that the scene sets, the water's fog and tint take
+// over the background, and a coloured box can still be told from it. A scene
+// without water keeps its own background at any height.
 TEST_F(DesktopTest, UnderWaterTheBoxStaysDistinguishable) {
   Open();
   const glm::vec4 grey(0.5f, 0.5f, 0.5f, 1.0f);
-  Show(1, [grey](World& w) {
-    AddCamera(w, {0, -4, -10}, {0, -4, 0}, grey);
-    AddBox(w, {0, -4, 0}, glm::vec3(4.0f), {1, 0, 0, 1});
-  });
-  const auto pixels = Pixels();
-  const glm::ivec4 box = pixels.At(kWidth / 2, kHeight / 2);
-  const glm::ivec4 water = pixels.At(5, 5);
-  EXPECT_GT(water.b, water.r + 30) << "the background is the water's colour, not the grey";
-  EXPECT_GT(box.r, water.r + 40);
-  EXPECT_GT(box.r, box.g);
-  EXPECT_GT(box.r, box.b);
+  for (bool water : {true, false}) {
+    SCOPED_TRACE(water ? "water" : "no water");
+    Show(water ? 1 : 2, [grey, water](World& w) {
+      engine::RenderEnvironment look;
+      look.has_water = water;
+      look.water_height = 2.0f;
+      look.water_fog_colour = {0.03f, 0.20f, 0.28f};
+      look.water_fog_density = 0.045f;
+      look.water_tint = {0.62f, 0.9f, 1.0f};
+      w.set_render_environment(look);
+      AddCamera(w, {0, 1, -10}, {0, 1, 0}, grey);
+      AddBox(w, {0, 1, 0}, glm::vec3(4.0f), {1, 0, 0, 1});
+    });
+    const auto pixels = Pixels();
+    const glm::ivec4 box = pixels.At(kWidth / 2, kHeight / 2);
+    const glm::ivec4 background = pixels.At(5, 5);
+    if (water) {
+      EXPECT_GT(background.b, background.r + 30) << "the water's colour, not the grey";
+      EXPECT_GT(box.r, background.r + 40);
+    } else {
+      EXPECT_NEAR(background.r, 128, 2);
+      EXPECT_NEAR(background.b, 128, 2);
+    }
+    EXPECT_GT(box.r, box.g);
+    EXPECT_GT(box.r, box.b);
+  }
 }
 
 // In viewer mode the scenes that send their cameras to the viewer show two
