@@ -40,6 +40,10 @@ set_target_properties(glm::glm PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${TUVREL
 # In the browser the files live in its memory file system at these paths.
 set(TUVREL_ASSET_DIR "/assets")
 set(TUVREL_GENERATED_ASSET_DIR "/assets-generated")
+add_library(tuvrel_asset_dirs INTERFACE)
+target_compile_definitions(tuvrel_asset_dirs INTERFACE
+                           TUVREL_ASSET_DIR="${TUVREL_ASSET_DIR}"
+                           TUVREL_GENERATED_ASSET_DIR="${TUVREL_GENERATED_ASSET_DIR}")
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
