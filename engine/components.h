@@ -7,6 +7,7 @@
 
 #include "engine/mesh.h"
 #include "engine/object.h"
+#include "engine/text/text_layout.h"
 
 // The models of what the servers draw and play. Headless, null servers
 // record them; the desktop servers draw and play them.
@@ -181,6 +182,8 @@ class Label : public Component {
   glm::vec4 colour{1.0f};
   TextAlign align = TextAlign::Center;
   bool bold = false;
+  // How the text fits the label's rectangle: shrink, wrap, grow, cut.
+  text::TextFit fit;
 };
 
 // Extra space between the letters of the Label or Text3D on the same object.

@@ -125,13 +125,18 @@ void GlRenderer::Draw(World& world) {
     RenderView(world, camera, camera.position, target->size(), true);
   }
 
-  if (CardboardActive(world, viewer_mode_)) {
-    const glm::ivec2 eye_size = EyeSize(window_);
+  if (CardboardActive(world, viewer_mode_) && layout_.problem.empty()) {
+    const glm::ivec2 eye_size = layout_.picture_size;
     for (int eye = 0; eye < 2; ++eye) {
       if (!eyes_[eye].Resize(eye_size)) return;
       eyes_[eye].Bind();
       RenderCameras(world, eye_size, eye);
+      // The overlay where a panel ahead at a comfortable depth would be for
+      // this eye, so that the two copies fuse into one.
+      const glm::ivec2 shift(glm::round(layout_.OverlayShift(eye, viewer::kOverlayDepth)));
+      glViewport(shift.x, shift.y, eye_size.x, eye_size.y);
       DrawOverlay(world, eye_size);
+      glViewport(0, 0, eye_size.x, eye_size.y);
       DrawFade(world, eye_size);
     }
     frame_.Bind();
@@ -158,16 +163,21 @@ void GlRenderer::RenderCameras(World& world, glm::ivec2 size, int eye) {
   }
   bool first = true;
   for (const CameraDraw& camera : scene_.screen_cameras) {
-    glm::vec3 position = camera.position;
-    if (eye >= 0 && camera.camera->stereo_capable)
-      position = EyePosition(position, camera.rotation, eye, cardboard_.eye_separation);
-    RenderView(world, camera, position, size, first);
+    if (eye >= 0 && camera.camera->stereo_capable) {
+      const viewer::EyeLayout& lens = layout_.eyes[eye];
+      CameraDraw head = camera;
+      head.rotation = glm::normalize(camera.rotation * late_head_turn_);
+      RenderView(world, head, EyePosition(head.position, head.rotation, lens.offset), size, first,
+                 &lens);
+    } else {
+      RenderView(world, camera, camera.position, size, first);
+    }
     first = false;
   }
 }
 
 void GlRenderer::RenderView(World& world, const CameraDraw& camera, glm::vec3 eye, glm::ivec2 size,
-                            bool clear_colour) {
+                            bool clear_colour, const viewer::EyeLayout* lens) {
   View view;
   view.eye = eye;
   view.rotation = camera.rotation;
@@ -177,8 +187,12 @@ void GlRenderer::RenderView(World& world, const CameraDraw& camera, glm::vec3 ey
   view.underwater = environment.has_water && eye.y < environment.water_height;
   const Camera& c = *camera.camera;
   const float aspect = static_cast<float>(size.x) / static_cast<float>(std::max(1, size.y));
-  view.view_projection = ProjectionMatrix(c.field_of_view, aspect, c.near_plane, c.far_plane) *
-                         ViewMatrix(eye, camera.rotation);
+  // Through a viewer's lens the lens decides what the eye sees.
+  const glm::mat4 projection =
+      lens != nullptr ? lens->Projection(std::max(c.near_plane, 1e-4f),
+                                         std::max(c.far_plane, c.near_plane + 1e-3f))
+                      : ProjectionMatrix(c.field_of_view, aspect, c.near_plane, c.far_plane);
+  view.view_projection = projection * ViewMatrix(eye, camera.rotation);
   if (clear_colour) {
     glm::vec4 clear = c.clear_colour;
     // Far away everything ends in the fog: its colour is the background.
@@ -388,15 +402,20 @@ void GlRenderer::DrawFade(World& world, glm::ivec2 size) {
 }
 
 void GlRenderer::DrawLens(int eye) {
-  const glm::ivec2 eye_size = EyeSize(window_);
-  glViewport(eye * eye_size.x, 0, eye_size.x, eye_size.y);
+  const viewer::EyeLayout& lens = layout_.eyes[eye];
+  glViewport(lens.viewport.x, lens.viewport.y, lens.viewport.z, lens.viewport.w);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   lens_program_.Use();
   lens_program_.Set("u_texture", 0);
-  lens_program_.Set("u_k", glm::vec2(cardboard_.k1, cardboard_.k2));
-  lens_program_.Set("u_aspect",
-                    static_cast<float>(eye_size.x) / static_cast<float>(std::max(1, eye_size.y)));
+  glm::vec4 k(0.0f);
+  const std::vector<float>& coefficients = layout_.lens.coefficients();
+  for (std::size_t i = 0; i < coefficients.size() && i < 4; ++i)
+    k[static_cast<int>(i)] = coefficients[i];
+  lens_program_.Set("u_k", k);
+  lens_program_.Set("u_lens_centre", lens.lens_centre);
+  lens_program_.Set("u_pixels_per_tan", lens.pixels_per_tan);
+  lens_program_.Set("u_tan", glm::vec4(lens.left, lens.right, lens.bottom, lens.top));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, eyes_[eye].texture());
   glBindVertexArray(quad_vao_);

@@ -272,21 +272,23 @@ void main() {
 }
 )";
 
-// Barrel distortion: a point at radius r from the lens centre shows what
-// lies at r * (1 + k1 r^2 + k2 r^4), which the viewer's lens bends back.
+// The lens pass: a pixel of the screen lies at p (tan-angle units from the
+// lens axis); through the lens the eye sees it at p (1 + k1 r^2 + k2 r^4 +
+// ...), r = |p|, so it shows what the eye's picture holds there.
 const char* const kLensFragment = R"(
 uniform sampler2D u_texture;
-uniform vec2 u_k;
-uniform float u_aspect;  // eye width / height
+uniform vec4 u_k;
+uniform vec2 u_lens_centre;     // window pixels
+uniform vec2 u_pixels_per_tan;
+uniform vec4 u_tan;             // the picture's left, right, bottom, top
 in vec2 v_uv;
 out vec4 o_colour;
 void main() {
-  vec2 p = (v_uv - 0.5) * 2.0;
-  p.x *= u_aspect;
-  float r2 = dot(p, p) / max(u_aspect * u_aspect, 1.0);
-  vec2 q = p * (1.0 + u_k.x * r2 + u_k.y * r2 * r2);
-  q.x /= u_aspect;
-  vec2 uv = q * 0.5 + 0.5;
+  vec2 p = (gl_FragCoord.xy - u_lens_centre) / u_pixels_per_tan;
+  float r2 = dot(p, p);
+  float factor = 1.0 + r2 * (u_k.x + r2 * (u_k.y + r2 * (u_k.z + r2 * u_k.w)));
+  vec2 q = p * factor;
+  vec2 uv = (q - u_tan.xz) / (u_tan.yw - u_tan.xz);
   if (uv.x < 0.0 || uv.x > 1.0 || uv.y < 0.0 || uv.y > 1.0) {
     o_colour = vec4(0.0, 0.0, 0.0, 1.0);
   } else {

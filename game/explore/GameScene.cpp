@@ -237,7 +237,11 @@ engine::RenderEnvironment CavernLook() {
 }
 
 void BuildGameScene(World& world) {
-  world.set_render_environment(CavernLook());
+  // The ruin is seen through the goggle.
+  engine::RenderEnvironment environment = CavernLook();
+  environment.viewer = true;
+  world.set_render_environment(environment);
+
   BuildRuin(world);
   Object* player = BuildPlayer(world);
   Object* camera = player->Child(0);

@@ -176,6 +176,9 @@ constexpr const char* kKeyNames[GameText::KIND_COUNT] = {
     "KIT_CHALLENGE_12",
     "KIT_CHALLENGE_13",
     "KIT_CHALLENGE_14",
+    "RECORDS_NOT_SAVED",
+    "RECORDS_DAMAGED",
+    "STAGE_NOT_READ",
 };
 
 constexpr bool AllKeysNamed() {

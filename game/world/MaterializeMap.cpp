@@ -6,8 +6,8 @@
 #include "game/core/SceneLoader.h"
 #include "game/creatures/DozoDozoGenerator.h"
 #include "game/world/HexGrid.h"
-#include "game/world/MapCheck.h"
 #include "game/world/MapLoader.h"
+#include "game/world/StageFaultNotice.h"
 #include "game/world/ViewPointProperty.h"
 
 namespace {
@@ -46,14 +46,8 @@ void MaterializeMap::OnCreate() {
     GiveUp(error);
     return;
   }
-  // The exploration scene turns every creature toward its second tile.
-  const int min_steps = IsAnswerScene() ? 1 : 2;
-  error = FindMapFault(loaded, MapLoader::ResourceName(MapLoader::FormatMapName(level)), min_steps);
-  if (!error.empty()) {
-    GiveUp(error);
-    return;
-  }
   map = std::move(loaded);
+  tiles_.emplace(map.blocks);
   CreateTiles(map.blocks);
   LocateMonster();
   is_built = true;
@@ -61,6 +55,7 @@ void MaterializeMap::OnCreate() {
 
 void MaterializeMap::GiveUp(const std::string& error) {
   world().Log("ERROR!! cannot build the ruin: " + error);
+  StageFaultNotice::Show(world());
   if (SceneLoader* loader = SceneLoader::Find())
     loader->ChangeScene(GameDefine::SCENE::MENU, GameDefine::TRANSITION::BASIC);
 }
@@ -104,7 +99,8 @@ void MaterializeMap::CreateLandWall(glm::vec3 pos) {
 }
 
 bool MaterializeMap::CanPlaceWall(glm::vec3 pos, glm::vec3 search_pos) const {
-  const Block* neighbour = GetNearestBlock(map.blocks, search_pos);
+  const Block* neighbour =
+      tiles_ ? tiles_->Nearest(search_pos) : GetNearestBlock(map.blocks, search_pos);
   if (!neighbour || neighbour->isWater) return true;
   const std::string bits = HexGrid::BitString(GetLandNumber(neighbour->gates));
   const int side = GetLandBitIndex(search_pos.x - pos.x, search_pos.z - pos.z);
