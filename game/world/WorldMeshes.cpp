@@ -220,8 +220,8 @@ MeshPtr ViewPointDisc() {
 
 MeshPtr Perch() {
   static const MeshPtr mesh = [] {
-    engine::Mesh perch = engine::shapes::CylinderData(2.3f, 12.6f, 20);
-    perch.Append(engine::shapes::CylinderData(2.6f, 0.4f, 20), glm::vec3(0.0f, 12.6f, 0.0f));
+    engine::Mesh perch = engine::shapes::CylinderData(1.7f, 12.6f, 20);
+    perch.Append(engine::shapes::CylinderData(2.05f, 0.4f, 20), glm::vec3(0.0f, 12.6f, 0.0f));
     return Share(std::move(perch));
   }();
   return mesh;
