@@ -62,7 +62,7 @@ def main():
         sys.exit(f"serve: {folder} holds no built page (scripts/web --build makes it)")
     host = network_address() if args.https else "127.0.0.1"
     handler = lambda *a, **k: Handler(*a, directory=str(folder), **k)
-    ports = [args.port] if args.port else [8443 if args.https else 8080, 0]
+    ports = [args.port] if args.port is not None else [8443 if args.https else 8080, 0]
     server = None
     for port in ports:
         try:
