@@ -84,7 +84,7 @@ class Browser:
         threading.Thread(target=self._drain, daemon=True).start()
         pages = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list"))
         page = next(p for p in pages if p.get("type") == "page")
-        self.ws = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=60,
+        self.ws = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=300,
                                               suppress_origin=True)
         self.next_id = 0
         self.events = queue.Queue()
@@ -132,7 +132,7 @@ class Browser:
                 self._handle(json.loads(self.ws.recv()))
             except websocket.WebSocketTimeoutException:
                 pass
-        self.ws.settimeout(60)
+        self.ws.settimeout(300)
 
     def evaluate(self, expression):
         result = self.call("Runtime.evaluate", expression=expression, returnByValue=True,

@@ -163,11 +163,17 @@ class WebGame(unittest.TestCase):
         # The phone held in landscape (screen turned by 90°): gamma -90 looks
         # ahead; toward 0 it looks down, past -90 (toward -180) up.
         def hold(beta, gamma):
-            browser.evaluate(
-                "void window.dispatchEvent(new DeviceOrientationEvent('deviceorientation', "
-                f"{{alpha: 90, beta: {beta}, gamma: {gamma}, absolute: false}}))")
+            # The head's filter settles over frames, not seconds: the pose is
+            # held for thirty frames, however long the browser takes for them.
+            browser.evaluate(f"""new Promise(function (done) {{
+              let frames = 0;
+              (function next() {{
+                window.dispatchEvent(new DeviceOrientationEvent('deviceorientation',
+                    {{alpha: 90, beta: {beta}, gamma: {gamma}, absolute: false}}));
+                if (++frames > 30) done(); else requestAnimationFrame(next);
+              }})();
+            }})""")
         def mean_colour():
-            browser.pump(0.6)
             width, height, rows = browser.screenshot()
             picked = [rows[y][x] for y in range(height) for x in range(width)]
             return [sum(c[i] for c in picked) / len(picked) for i in range(3)]
@@ -180,19 +186,18 @@ class WebGame(unittest.TestCase):
         self.assertGreater(sum(abs(a - b) for a, b in zip(up, down)), 30,
                            f"looking up {up} and down {down} look the same")
 
-        # A jump: the phone falls (near 0 g) for a moment, then rests again.
-        browser.evaluate("""
-          (function () {
-            let frame = 0;
-            const timer = setInterval(function () {
-              const g = frame >= 20 && frame < 32 ? 0.3 : 9.81;
-              window.dispatchEvent(new DeviceMotionEvent('devicemotion', {
-                accelerationIncludingGravity: {x: g, y: 0, z: 0},
-                rotationRate: {alpha: 0, beta: 0, gamma: 0}, interval: 16}));
-              if (++frame > 120) clearInterval(timer);
-            }, 16);
-          })()""")
-        browser.pump(6.0)
+        # A jump: the phone falls (near 0 g) for some frames, then rests again.
+        browser.evaluate("""new Promise(function (done) {
+          let frame = 0;
+          (function next() {
+            const g = frame >= 20 && frame < 32 ? 0.3 : 9.81;
+            window.dispatchEvent(new DeviceMotionEvent('devicemotion', {
+              accelerationIncludingGravity: {x: g, y: 0, z: 0},
+              rotationRate: {alpha: 0, beta: 0, gamma: 0}, interval: 16}));
+            if (++frame > 90) done(); else requestAnimationFrame(next);
+          })();
+        })""")
+        browser.pump(1.0)
         states = [e.get("state") for e in game_events(browser.console) if e.get("type") == "submarine"]
         self.assertIn("DIVING", states, f"submarine states: {states}")
 
