@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include "app/autoplay/auto_player.h"
 #include "app/autoplay/plan.h"
 #include "engine/desktop/desktop_platform.h"
+#include "engine/desktop/gl_renderer.h"
 #include "engine/headless/null_servers.h"
 #include "engine/random.h"
 #include "engine/scene_dump.h"
@@ -89,12 +91,37 @@ void RunFrames(engine::World& world, const Options& options) {
 
 // In the window without waiting for the clock: fixed 1/60 s steps, each
 // drawn, as fast as the drawing allows.
-void RunFramesInWindow(engine::desktop::DesktopPlatform& platform, engine::World& world,
+// With --frame-stats each frame's time and draw calls are written down.
+bool RunFramesInWindow(engine::desktop::DesktopPlatform& platform, engine::World& world,
                        const Options& options) {
+  std::ofstream stats;
+  if (!options.frame_stats_file.empty()) {
+    stats.open(options.frame_stats_file, std::ios::binary | std::ios::trunc);
+    if (!stats) {
+      std::fprintf(stderr, "tuvrel: cannot write the frame statistics \"%s\"\n",
+                   options.frame_stats_file.c_str());
+      return false;
+    }
+    stats << "frame ms draw_calls\n";
+  }
+  using Clock = std::chrono::steady_clock;
   for (long long frame = 0; !world.quit_requested(); ++frame) {
     if (options.frames && frame >= *options.frames) break;
+    const auto start = Clock::now();
     platform.Frame(world, kFixedStep);
+    if (stats.is_open()) {
+      const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      stats << frame << ' ' << ms << ' ' << platform.renderer().draw_calls() << '\n';
+    }
   }
+  if (!stats.is_open()) return true;
+  stats.close();
+  if (!stats) {
+    std::fprintf(stderr, "tuvrel: cannot write the frame statistics \"%s\"\n",
+                 options.frame_stats_file.c_str());
+    return false;
+  }
+  return true;
 }
 
 engine::desktop::DesktopOptions DesktopOptionsFrom(const Options& options,
@@ -206,7 +233,7 @@ int Run(const Options& options) {
   world.LoadScene(options.showcase ? SHOWCASE_SCENE : static_cast<int>(GameDefine::SCENE::BOOT));
   bool ran = true;
   if (platform && options.fast)
-    RunFramesInWindow(*platform, world, options);
+    ran = RunFramesInWindow(*platform, world, options);
   else if (platform)
     ran = platform->Run(world);
   else

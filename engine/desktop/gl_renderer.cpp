@@ -118,6 +118,7 @@ bool GlRenderer::Init(GlDialect dialect, std::string* error) {
 
 void GlRenderer::Draw(World& world) {
   if (!ready_) return;
+  draw_calls_ = 0;
   if (!frame_.Resize(window_)) return;
   BuildSceneDrawList(world, scene_);
   particles_.Update(scene_.emitters, world.delta_time());
@@ -246,6 +247,7 @@ void GlRenderer::DrawMeshes(World& world, std::vector<MeshDraw>& draws, const Vi
     glUniform1i(mesh_unlit_, draw.unlit ? 1 : 0);
     glBindVertexArray(entry.vao);
     glDrawElements(GL_TRIANGLES, entry.count, GL_UNSIGNED_INT, nullptr);
+    ++draw_calls_;
   }
   glBindVertexArray(0);
 }
@@ -274,6 +276,7 @@ void GlRenderer::DrawTexts(const View& view) {
     sprite_program_.Set("u_colour", draw.text->colour);
     glBindTexture(GL_TEXTURE_2D, texture->id);
     glDrawArrays(GL_TRIANGLES, 0, 6);
+    ++draw_calls_;
   }
   glBindVertexArray(0);
 }
@@ -313,6 +316,7 @@ void GlRenderer::DrawParticles(const View& view) {
                  static_cast<GLsizeiptr>(particle_vertices_.size() * sizeof(float)),
                  particle_vertices_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particle_vertices_.size() / 9));
+    ++draw_calls_;
   }
   glBindVertexArray(0);
 }
@@ -329,6 +333,7 @@ void GlRenderer::DrawRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour, const
   ui_program_.Set("u_uv", bottom_up ? glm::vec4(0, 1, 1, -1) : glm::vec4(0, 0, 1, 1));
   if (texture != nullptr) glBindTexture(GL_TEXTURE_2D, texture->id);
   glDrawArrays(GL_TRIANGLES, 0, 6);
+  ++draw_calls_;
 }
 
 void GlRenderer::DrawOverlay(World& world, glm::ivec2 size) {
@@ -402,6 +407,7 @@ void GlRenderer::DrawLens(int eye) {
   glBindTexture(GL_TEXTURE_2D, eyes_[eye].texture());
   glBindVertexArray(quad_vao_);
   glDrawArrays(GL_TRIANGLES, 0, 6);
+  ++draw_calls_;
   glBindVertexArray(0);
   glViewport(0, 0, window_.x, window_.y);
 }

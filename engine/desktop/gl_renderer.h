@@ -60,6 +60,8 @@ class GlRenderer : public RenderServer {
   Pixels ReadPixels() const;
   // Copies the last frame into the window's own framebuffer.
   void Present();
+  // The draw calls of the last frame, all cameras and both eyes together.
+  int draw_calls() const { return draw_calls_; }
 
  private:
   struct View {
@@ -112,6 +114,7 @@ class GlRenderer : public RenderServer {
   std::vector<Billboard> billboards_;
   std::vector<float> particle_vertices_;
   long long frames_ = 0;
+  int draw_calls_ = 0;
 };
 
 }  // namespace engine::desktop
