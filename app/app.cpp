@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -91,6 +92,15 @@ void RunFrames(engine::World& world, const Options& options) {
 
 // In the window without waiting for the clock: fixed 1/60 s steps, each
 // drawn, as fast as the drawing allows.
+// The CPU time of the whole process (the software renderer's threads too),
+// in milliseconds; unlike the clock it barely moves when the machine is busy
+// with other work.
+double ProcessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 // With --frame-stats each frame's time and draw calls are written down.
 bool RunFramesInWindow(engine::desktop::DesktopPlatform& platform, engine::World& world,
                        const Options& options) {
@@ -102,16 +112,18 @@ bool RunFramesInWindow(engine::desktop::DesktopPlatform& platform, engine::World
                    options.frame_stats_file.c_str());
       return false;
     }
-    stats << "frame ms draw_calls\n";
+    stats << "frame ms cpu_ms draw_calls\n";
   }
   using Clock = std::chrono::steady_clock;
   for (long long frame = 0; !world.quit_requested(); ++frame) {
     if (options.frames && frame >= *options.frames) break;
     const auto start = Clock::now();
+    const double cpu_start = ProcessCpuMs();
     platform.Frame(world, kFixedStep);
     if (stats.is_open()) {
       const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-      stats << frame << ' ' << ms << ' ' << platform.renderer().draw_calls() << '\n';
+      stats << frame << ' ' << ms << ' ' << ProcessCpuMs() - cpu_start << ' '
+            << platform.renderer().draw_calls() << '\n';
     }
   }
   if (!stats.is_open()) return true;
@@ -136,6 +148,9 @@ engine::desktop::DesktopOptions DesktopOptionsFrom(const Options& options,
   desktop.screenshot_file = options.screenshot_file;
   desktop.screenshot_frame = options.screenshot_frame;
   desktop.frames = options.frames;
+  // Frames that do not follow the clock would show a hint timed by the clock
+  // at an arbitrary frame.
+  desktop.controls_hint = !options.fast;
   return desktop;
 }
 

@@ -156,7 +156,8 @@ const std::vector<OptionInfo>& OptionTable() {
          return std::string();
        }},
       {"--frame-stats", "FILE",
-       "with --fast: write each frame's number, milliseconds and draw calls to FILE",
+       "with --fast: write each frame's number, milliseconds, CPU milliseconds and draw calls to "
+       "FILE",
        [](Options& o, const std::string& v) {
          if (v.empty()) return std::string("--frame-stats needs a file name");
          o.frame_stats_file = v;

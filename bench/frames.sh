@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The windowed frame benchmark: plays fixed scenes in the Release build under
 # a virtual X server with Mesa's software renderer, a fixed number of frames
-# with --fast, and prints each scene's median and 95th-percentile frame time
-# and its draw calls a frame (the median frame's count).
+# with --fast, and prints each scene's median and 95th-percentile frame time,
+# the median CPU time of the whole process a frame (the renderer's threads
+# included; it tells more than the clock on a machine busy with other work)
+# and the draw calls a frame (the median frame's count).
 #
 #   bench/frames.sh [--build DIR] [--frames N] [--threads N] [SCENE...]
 #
@@ -47,8 +49,8 @@ scene_args() {
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-printf '%-10s %8s %8s %8s %12s   (LP_NUM_THREADS=%s, %s frames, 1280x720)\n' \
-  scene median p95 fps draws/frame "$threads" "$frames"
+printf '%-10s %8s %8s %8s %8s %12s   (LP_NUM_THREADS=%s, %s frames, 1280x720)\n' \
+  scene median p95 fps cpu draws/frame "$threads" "$frames"
 for scene in "${scenes[@]}"; do
   args=$(scene_args "$scene")
   stats="$work/$scene.txt"
@@ -61,12 +63,14 @@ for scene in "${scenes[@]}"; do
     cat "$work/$scene.log" >&2
     exit 1
   }
-  # Sorted by time: the median and the 95th percentile by rank.
-  tail -n +2 "$stats" | sort -g -k2 | awk -v scene="$scene" '
-    { ms[NR] = $2; draws[NR] = $3 }
+  # The median and the 95th percentile by rank.
+  cpu=$(tail -n +2 "$stats" | sort -g -k3 | awk '{ c[NR] = $3 } END { if (NR) print c[int((NR + 1) / 2)] }')
+  tail -n +2 "$stats" | sort -g -k2 | awk -v scene="$scene" -v cpu="${cpu:-0}" '
+    { ms[NR] = $2; draws[NR] = $4 }
     END {
       if (NR == 0) { printf "%-10s no frames\n", scene; exit }
       m = int((NR + 1) / 2); p = int(NR * 0.95 + 0.5); if (p < 1) p = 1
-      printf "%-10s %6.2fms %6.2fms %8.1f %12d\n", scene, ms[m], ms[p], 1000 / ms[m], draws[m]
+      printf "%-10s %6.2fms %6.2fms %8.1f %6.2fms %12d\n", scene, ms[m], ms[p], 1000 / ms[m], cpu,
+             draws[m]
     }'
 done
