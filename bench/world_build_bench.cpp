@@ -21,6 +21,7 @@
 #include "game/world/WorldTemplates.h"
 #include "game/world/format/HexLattice.h"
 #include "game/world/format/MapFormat.h"
+#include "game/world/format/TileLookup.h"
 
 namespace {
 
@@ -156,5 +157,35 @@ BENCHMARK(BM_BuildGameRuinOfSize)
     ->Arg(50)
     ->Arg(static_cast<int>(MapFormat::MAX_TILES))
     ->Unit(benchmark::kMicrosecond);
+
+// The walls' neighbour search of the largest map the game reads: every side
+// of every water tile, by searching all tiles (range 0) and by the lookup
+// that the ruin builder uses (range 1).
+void BM_WallNeighbourSearch(benchmark::State& state) {
+  const MapFormat::Reading reading =
+      MapFormat::ReadMapText(CompactMap(static_cast<int>(MapFormat::MAX_TILES)).dump());
+  if (!reading.map) {
+    state.SkipWithError("the map could not be read");
+    return;
+  }
+  const std::vector<Block>& blocks = reading.map->blocks;
+  const TileLookup lookup(blocks);
+  const bool by_lookup = state.range(0) == 1;
+  const float reach = static_cast<float>(GameDefine::HEX_SIZE) * 1.75f;
+  for (auto _ : state) {
+    int found = 0;
+    for (const Block& block : blocks) {
+      if (!block.isWater) continue;
+      const glm::vec3 pos = HexGrid::GetBlockPosition(block);
+      for (int side = 0; side < HexGrid::kSideCount; ++side) {
+        const glm::vec3 s = pos + HexGrid::SideOffset(side, reach);
+        found += (by_lookup ? lookup.Nearest(s) : HexGrid::GetNearestBlock(blocks, s)) != nullptr;
+      }
+    }
+    benchmark::DoNotOptimize(found);
+  }
+  state.SetLabel(by_lookup ? "lookup" : "every tile");
+}
+BENCHMARK(BM_WallNeighbourSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

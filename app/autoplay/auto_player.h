@@ -32,7 +32,8 @@ class AutoPlayer : public engine::InputSource {
   const Progress& progress() const { return progress_; }
   // "autoplay: games 1, looks 4, successes 1".
   std::string Summary() const;
-  // Why the player gave up ("" unless stuck).
+  // Why the player gave up: stuck, or a stage the game could not read ("" when
+  // the plan is done).
   const std::string& stuck_message() const { return stuck_message_; }
   // The exit code for the application: 0 done, 3 stuck, 4 a stage that could
   // not be read, 1 stopped early.

@@ -148,6 +148,7 @@ void DesktopPlatform::UpdateSizes(World& world) {
     laid_out_for_ = window;
     renderer_->set_viewer_layout(
         LayOutWindow(options_.viewer_profile, window, DisplayDpi(), FillsDisplay(window)));
+    input_->set_viewer_layout(renderer_->viewer_layout());
   }
   const viewer::ViewerLayout& layout = renderer_->viewer_layout();
   bool cardboard = CardboardActive(world, options_.viewer_mode);
@@ -159,7 +160,7 @@ void DesktopPlatform::UpdateSizes(World& world) {
   }
   world.set_screen_size(cardboard ? layout.picture_size : window);
   input_->set_screen_size(window);
-  input_->set_cardboard_view(cardboard, window.x / 2);
+  input_->set_cardboard_view(cardboard);
 }
 
 float DesktopPlatform::DisplayDpi() const {

@@ -14,6 +14,7 @@
 #include "engine/desktop/particles.h"
 #include "engine/desktop/scene_draw_list.h"
 #include "engine/desktop/ui_draw_list.h"
+#include "engine/render_environment.h"
 #include "engine/servers.h"
 
 namespace engine::desktop {
@@ -69,6 +70,8 @@ class GlRenderer : public RenderServer {
     glm::vec3 eye{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     bool underwater = false;
+    const RenderEnvironment* environment = nullptr;
+    float time = 0.0f;
   };
 
   void RenderCameras(World& world, glm::ivec2 size, int eye);
@@ -99,6 +102,7 @@ class GlRenderer : public RenderServer {
   GLuint particle_vbo_ = 0;
   GLuint dot_texture_ = 0;
   GLint mesh_model_ = -1, mesh_normal_ = -1, mesh_colour_ = -1, mesh_unlit_ = -1;
+  GLint mesh_surface_ = -1;
 
   GlFramebuffer frame_;
   GlFramebuffer eyes_[2];

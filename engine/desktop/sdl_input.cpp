@@ -21,7 +21,7 @@ void SdlInput::OpenSensors() {
 
 glm::vec2 SdlInput::ToScreen(float x, float y) const {
   glm::vec2 p(x, static_cast<float>(screen_.y) - y);
-  if (cardboard_ && eye_width_ > 0) p.x = std::fmod(p.x, static_cast<float>(eye_width_));
+  if (cardboard_ && layout_.problem.empty()) p = layout_.OverlayAt(p, viewer::kOverlayDepth);
   return p;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/desktop/emulated_sensors.h"
 #include "engine/input.h"
+#include "engine/viewer/eye_layout.h"
 #include "engine/viewer/head_tracker.h"
 
 namespace engine::desktop {
@@ -39,12 +40,10 @@ class SdlInput : public InputSource {
   // The window's size in pixels, to turn SDL's top-left positions into the
   // game's bottom-left ones.
   void set_screen_size(glm::ivec2 size) { screen_ = size; }
-  // In the cardboard view the overlay is laid out once per eye, `eye_width`
-  // pixels wide: pointer positions are taken within the eye.
-  void set_cardboard_view(bool on, int eye_width) {
-    cardboard_ = on;
-    eye_width_ = eye_width;
-  }
+  // In the cardboard view the overlay is drawn once per eye, through its
+  // lens: a touch is taken to the overlay's point that it shows.
+  void set_cardboard_view(bool on) { cardboard_ = on; }
+  void set_viewer_layout(const viewer::ViewerLayout& layout) { layout_ = layout; }
 
   // Takes one event; true when it was an input event used here.
   bool HandleEvent(const SDL_Event& event);
@@ -71,7 +70,7 @@ class SdlInput : public InputSource {
 
   glm::ivec2 screen_{1280, 720};
   bool cardboard_ = false;
-  int eye_width_ = 640;
+  viewer::ViewerLayout layout_;
 
   bool held_ = false;
   bool pressed_ = false;

@@ -48,9 +48,17 @@ glm::vec2 ViewerLayout::OverlayShift(int eye, float depth) const {
   return e.PictureAt(ahead, picture_size) - glm::vec2(picture_size) * 0.5f;
 }
 
+glm::vec2 ViewerLayout::OverlayAt(glm::vec2 screen, float depth) const {
+  const int eye = screen.x < static_cast<float>(screen_size.x) * 0.5f ? 0 : 1;
+  const EyeLayout& e = eyes[eye];
+  const glm::vec2 tan = lens.Distort((screen - e.lens_centre) / e.pixels_per_tan);
+  return e.PictureAt(tan, picture_size) - OverlayShift(eye, depth);
+}
+
 ViewerLayout LayOutViewer(const ViewerProfile& profile, const PhoneScreen& screen) {
   ViewerLayout layout;
   layout.lens = RadialLens(profile.distortion);
+  layout.screen_size = glm::ivec2(screen.width_pixels, screen.height_pixels);
   layout.problem = CheckProfile(profile);
   if (!layout.problem.empty()) return layout;
   const RadialLens& lens = layout.lens;
@@ -113,8 +121,14 @@ ViewerLayout LayOutViewer(const ViewerProfile& profile, const PhoneScreen& scree
   layout.eyes[0] = left;
   layout.eyes[1] = right;
 
-  const glm::vec2 picture =
+  glm::vec2 picture =
       glm::vec2(left.right - left.left, left.top - left.bottom) * left.pixels_per_tan;
+  // The lens squeezes the picture's outer parts onto fewer screen pixels:
+  // a wide viewer would draw far more than the screen shows. At most
+  // kPictureBudget times the pixels of the eye's half of the screen.
+  const float budget = kPictureBudget * pixels.x * 0.5f * pixels.y;
+  if (picture.x * picture.y > budget)
+    picture = glm::floor(picture * std::sqrt(budget / (picture.x * picture.y)));
   layout.picture_size =
       glm::clamp(glm::ivec2(glm::round(picture)), glm::ivec2(16), glm::ivec2(kLargestPicture));
   return layout;

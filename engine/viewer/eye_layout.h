@@ -35,8 +35,10 @@ struct ViewerLayout {
   EyeLayout eyes[2];  // left, right
   // The size of each eye's picture: the screen's pixels at the lens centre
   // for each tan-angle unit, so that the middle of the view is drawn at the
-  // screen's own resolution.
+  // screen's own resolution, unless that takes more than kPictureBudget
+  // times the pixels of the eye's half of the screen.
   glm::ivec2 picture_size{1};
+  glm::ivec2 screen_size{1};
   RadialLens lens;
   // Empty when the viewer can be laid out on the screen.
   std::string problem;
@@ -45,12 +47,17 @@ struct ViewerLayout {
   // straight ahead at `depth` metres would be: this is how far (picture
   // pixels) eye `eye`'s copy moves from the picture's middle.
   glm::vec2 OverlayShift(int eye, float depth) const;
+  // What a touch at `screen` (pixels from the screen's bottom left) touches
+  // in the overlay as that eye's copy shows it through the lens: the
+  // overlay's pixels, for the eye whose half of the screen holds it.
+  glm::vec2 OverlayAt(glm::vec2 screen, float depth) const;
 };
 
 // The depth at which the overlay is seen in the viewer: near enough to read
 // as a sign before the eyes, far enough to fuse without strain.
 inline constexpr float kOverlayDepth = 2.5f;
 inline constexpr int kLargestPicture = 4096;
+inline constexpr float kPictureBudget = 1.5f;
 
 ViewerLayout LayOutViewer(const ViewerProfile& profile, const PhoneScreen& screen);
 

@@ -171,92 +171,108 @@ std::optional<std::string> QueryValue(const std::string& query, const std::strin
   return std::nullopt;
 }
 
-LinkResult ProfileFromRecord(const std::vector<std::uint8_t>& record) {
-  if (record.empty()) return Fail("it is empty");
+namespace {
+
+// What the record's fields have told so far.
+struct RecordFields {
   ViewerProfile profile;
-  profile.distortion.clear();
   std::string maker, model;
   std::vector<float> angles;
   bool seen[12] = {};
-  RecordReader reader(record);
-  while (!reader.AtEnd()) {
-    const std::size_t at = reader.at();
-    std::uint64_t key = 0;
-    if (!reader.Varint(&key)) return Fail("it breaks off at byte " + std::to_string(at));
-    const std::uint64_t field = key >> 3;
-    const int wire = static_cast<int>(key & 7);
-    if (field == 0) return Fail("byte " + std::to_string(at) + " names field 0");
-    const bool known = field <= 7 || field == 11;
-    if (known) seen[field] = true;
-    auto broken = [&] { return Fail(FieldFault(field, "breaks off")); };
-    auto wrong_kind = [&] { return Fail(FieldFault(field, "holds the wrong kind of value")); };
-    switch (wire) {
-      case kVarint: {
-        std::uint64_t value = 0;
-        if (!reader.Varint(&value)) return broken();
-        if (field == 11) {
-          if (value > 2)
-            return Fail(
-                FieldFault(field, "is " + std::to_string(value) + "; it must be 0, 1 or 2"));
-          profile.vertical_alignment = static_cast<VerticalAlignment>(value);
-        } else if (known) {
-          return wrong_kind();
-        }
-        break;
-      }
-      case kFixed32: {
-        float value = 0.0f;
-        if (!reader.Float(&value)) return broken();
-        if (field == 3)
-          profile.screen_to_lens_distance = value;
-        else if (field == 4)
-          profile.inter_lens_distance = value;
-        else if (field == 6)
-          profile.tray_to_lens_distance = value;
-        else if (field == 5)
-          angles.push_back(value);
-        else if (field == 7)
-          profile.distortion.push_back(value);
-        else if (known)
-          return wrong_kind();
-        break;
-      }
-      case kLengthDelimited: {
-        std::size_t begin = 0, length = 0;
-        if (!reader.Span(&begin, &length)) return broken();
-        if (field == 1) {
-          maker = Printable(record, begin, length);
-        } else if (field == 2) {
-          model = Printable(record, begin, length);
-        } else if (field == 5 || field == 7) {
-          if (length % 4 != 0)
-            return Fail(
-                FieldFault(field, "holds " + std::to_string(length) + " bytes, not whole floats"));
-          std::vector<float>& list = field == 5 ? angles : profile.distortion;
-          for (std::size_t i = begin; i < begin + length; i += 4) {
-            float value = 0.0f;
-            const std::uint32_t bits = static_cast<std::uint32_t>(record[i]) |
-                                       static_cast<std::uint32_t>(record[i + 1]) << 8 |
-                                       static_cast<std::uint32_t>(record[i + 2]) << 16 |
-                                       static_cast<std::uint32_t>(record[i + 3]) << 24;
-            std::memcpy(&value, &bits, sizeof(value));
-            list.push_back(value);
-            if (list.size() > 16) return Fail(FieldFault(field, "holds too many values"));
-          }
-        } else if (known) {
-          return wrong_kind();
-        }
-        break;
-      }
-      case kFixed64:
-        if (known) return wrong_kind();
-        if (!reader.Skip(8)) return broken();
-        break;
-      default:
-        return Fail("byte " + std::to_string(at) + " has a kind of value (" + std::to_string(wire) +
-                    ") that a viewer's record does not use");
+};
+
+// Reads one field at the reader's place into `fields`; "" when good,
+// otherwise what is wrong.
+std::string ReadField(RecordReader& reader, RecordFields& fields) {
+  const std::size_t at = reader.at();
+  std::uint64_t key = 0;
+  if (!reader.Varint(&key)) return "it breaks off at byte " + std::to_string(at);
+  const std::uint64_t field = key >> 3;
+  const int wire = static_cast<int>(key & 7);
+  if (field == 0) return "byte " + std::to_string(at) + " names field 0";
+  const bool known = field <= 7 || field == 11;
+  if (known) fields.seen[field] = true;
+  const std::string broken = FieldFault(field, "breaks off");
+  const std::string wrong_kind = FieldFault(field, "holds the wrong kind of value");
+  ViewerProfile& profile = fields.profile;
+  switch (wire) {
+    case kVarint: {
+      std::uint64_t value = 0;
+      if (!reader.Varint(&value)) return broken;
+      if (field != 11) return known ? wrong_kind : "";
+      if (value > 2)
+        return FieldFault(field, "is " + std::to_string(value) + "; it must be 0, 1 or 2");
+      profile.vertical_alignment = static_cast<VerticalAlignment>(value);
+      return "";
     }
+    case kFixed32: {
+      float value = 0.0f;
+      if (!reader.Float(&value)) return broken;
+      switch (field) {
+        case 3:
+          profile.screen_to_lens_distance = value;
+          break;
+        case 4:
+          profile.inter_lens_distance = value;
+          break;
+        case 6:
+          profile.tray_to_lens_distance = value;
+          break;
+        case 5:
+          fields.angles.push_back(value);
+          break;
+        case 7:
+          profile.distortion.push_back(value);
+          break;
+        default:
+          return known ? wrong_kind : "";
+      }
+      return "";
+    }
+    case kLengthDelimited: {
+      std::size_t begin = 0, length = 0;
+      if (!reader.Span(&begin, &length)) return broken;
+      if (field == 1 || field == 2) {
+        (field == 1 ? fields.maker : fields.model) = Printable(reader.bytes(), begin, length);
+        return "";
+      }
+      if (field != 5 && field != 7) return known ? wrong_kind : "";
+      if (length % 4 != 0)
+        return FieldFault(field, "holds " + std::to_string(length) + " bytes, not whole floats");
+      std::vector<float>& list = field == 5 ? fields.angles : profile.distortion;
+      RecordReader floats(reader.bytes());
+      floats.Skip(begin);
+      for (std::size_t i = 0; i < length; i += 4) {
+        float value = 0.0f;
+        floats.Float(&value);
+        list.push_back(value);
+        if (list.size() > 16) return FieldFault(field, "holds too many values");
+      }
+      return "";
+    }
+    case kFixed64:
+      if (known) return wrong_kind;
+      return reader.Skip(8) ? "" : broken;
+    default:
+      return "byte " + std::to_string(at) + " has a kind of value (" + std::to_string(wire) +
+             ") that a viewer's record does not use";
   }
+}
+
+}  // namespace
+
+LinkResult ProfileFromRecord(const std::vector<std::uint8_t>& record) {
+  if (record.empty()) return Fail("it is empty");
+  RecordFields fields;
+  fields.profile.distortion.clear();
+  RecordReader reader(record);
+  while (!reader.AtEnd())
+    if (std::string problem = ReadField(reader, fields); !problem.empty()) return Fail(problem);
+  ViewerProfile& profile = fields.profile;
+  const std::vector<float>& angles = fields.angles;
+  const std::string& maker = fields.maker;
+  const std::string& model = fields.model;
+  const bool* seen = fields.seen;
   struct Needed {
     int field;
     bool needed;

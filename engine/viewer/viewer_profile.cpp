@@ -101,4 +101,11 @@ PhoneScreen ScreenForWindow(int width_pixels, int height_pixels, float dots_per_
   return screen;
 }
 
+PhoneScreen ScreenForDiagonal(int width_pixels, int height_pixels, float inches) {
+  const float w = static_cast<float>(std::max(1, width_pixels));
+  const float h = static_cast<float>(std::max(1, height_pixels));
+  const float dots_per_inch = inches > 0.0f ? std::sqrt(w * w + h * h) / inches : 0.0f;
+  return ScreenForWindow(width_pixels, height_pixels, dots_per_inch, true);
+}
+
 }  // namespace engine::viewer

@@ -57,6 +57,11 @@ std::string CheckProfile(const ViewerProfile& profile);
 PhoneScreen ScreenForWindow(int width_pixels, int height_pixels, float dots_per_inch,
                             bool fills_display);
 
+// The phone's screen for a window that fills a display of `inches` across
+// its diagonal (what the player told the goggle page); a size that does not
+// go into a viewer gives the six-inch phone as above.
+PhoneScreen ScreenForDiagonal(int width_pixels, int height_pixels, float inches);
+
 // The largest screen diagonal (metres) that still goes into a viewer.
 inline constexpr float kLargestPhoneDiagonal = 0.19f;
 inline constexpr float kDefaultPhoneDiagonal = 6.0f * 0.0254f;

@@ -36,11 +36,6 @@ engine::Object* BuildCamera(engine::World& world, const room_overlay::Hud& hud) 
 }  // namespace
 
 void BuildRoomScene(engine::World& world) {
-  // The room is seen through the goggle.
-  engine::RenderEnvironment environment = world.render_environment();
-  environment.viewer = true;
-  world.set_render_environment(environment);
-
   // The scene brings its templates along if boot has not registered them.
   if (!engine::Resources::FindTemplate(room_templates::kWindowSeed)) RegisterRoomTemplates();
 
@@ -52,6 +47,10 @@ void BuildRoomScene(engine::World& world) {
   auto* manager = manager_object->Add<RoomSceneManager>();
   manager->canvas = room_overlay::BuildGuidanceCanvas(world, manager_object);
 
+  // The room is seen through the goggle.
+  engine::RenderEnvironment environment = room_scenery::RoomLook();
+  environment.viewer = true;
+  world.set_render_environment(environment);
   room_scenery::BuildStoneRoom(world);
   room_scenery::BuildTuvrelKun(world);
 

@@ -189,9 +189,8 @@ class GameText {
     KIT_CHALLENGE_12 = 167,
     KIT_CHALLENGE_13 = 168,
     KIT_CHALLENGE_14 = 169,
-    // Held for the statistics store's notices.
-    RESERVED_170 = 170,
-    RESERVED_171 = 171,
+    RECORDS_NOT_SAVED = 170,
+    RECORDS_DAMAGED = 171,
     STAGE_NOT_READ = 172,
   };
 

@@ -19,7 +19,13 @@ constexpr float kWallDistance = GameDefine::HEX_SIZE * 0.85f;
 constexpr float kNeighbourDistance = GameDefine::HEX_SIZE * 1.75f;
 constexpr float kWallRise = 12.85f;
 constexpr float kWallAimRise = 13.0f;
+// A creature that starts on a water tile stands this far from its centre,
+// toward its next tile: the eye over a view point (a water tile's centre) then
+// passes beside it at every height, through the descent, the dives and every
+// hop and spin. Creatures keep within 2.6 units of their own vertical axis.
+constexpr float kWaterStandAside = GameDefine::DOZO_CURVE_ADJUST;
 constexpr const char* kFlatWall = "Game/wall_flat";
+constexpr const char* kPerch = "Game/perch";
 constexpr const char* kViewPoint = "Abstract/ViewPoint";
 
 constexpr const char* kReliefNames[] = {"wall_black", "wall_blue",  "wall_green",
@@ -154,9 +160,23 @@ void MaterializeMap::LocateMonster() {
     seed->SetPosition(seed->Position() +
                       GetAdjustDirctionIfCurve(GetLandNumber(start.gates), curve_adjust));
     if (IsAnswerScene()) continue;
-    if (auto* generator = seed->Get<DozoDozoGenerator>())
-      generator->SetUp(GetMonsterPosition(map, m, 1), m, true);
+    const glm::vec3 next = GetMonsterPosition(map, m, 1);
+    if (start.isWater) {
+      seed->SetPosition(seed->Position() + StandAside(seed->Position(), next));
+      // It stands on a column of stone rising out of the water.
+      glm::vec3 foot = seed->Position();
+      foot.y = GameDefine::MAP_BOTTOM_HEIGHT;
+      if (engine::Resources::FindTemplate(kPerch)) world().Copy(kPerch, foot);
+    }
+    if (auto* generator = seed->Get<DozoDozoGenerator>()) generator->SetUp(next, m, true);
   }
+}
+
+glm::vec3 MaterializeMap::StandAside(glm::vec3 pos, glm::vec3 next) {
+  glm::vec3 toward(next.x - pos.x, 0.0f, next.z - pos.z);
+  // A path that stays on its tile, or has no next step there, steps forward.
+  if (glm::length(toward) < 1e-3f) toward = glm::vec3(0.0f, 0.0f, 1.0f);
+  return glm::normalize(toward) * kWaterStandAside;
 }
 
 glm::vec3 MaterializeMap::GetMonsterPosition(const Map& map, int monster_id, int step_id) {

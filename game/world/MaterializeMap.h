@@ -46,6 +46,9 @@ class MaterializeMap : public engine::Behaviour {
   // The centre of the tile of step `step_id` of creature `monster_id`, at the
   // creatures' height; the point above the origin for ids outside the map.
   static glm::vec3 GetMonsterPosition(const Map& map, int monster_id, int step_id);
+  // Where a creature starting on a water tile at `pos` stands instead,
+  // relative to `pos`: a few units toward `next`, the centre of its next tile.
+  static glm::vec3 StandAside(glm::vec3 pos, glm::vec3 next);
 
   // The tile geometry (shared with the hint cards through HexGrid).
   static int GetLandNumber(const std::vector<bool>& flags);

@@ -24,7 +24,7 @@ void StageFaultNotice::Show(engine::World& world) {
   canvas->reference_height = kLayoutHeight;
   canvas->sort_order = kSortOrder;
   ui::MakeImage(world, "StageFaultBand", notice, {0.0f, 0.0f}, {kLayoutWidth * 2.0f, 180.0f}, "",
-                {0.05f, 0.06f, 0.1f, 0.85f});
+                {0.05f, 0.06f, 0.1f, 0.92f});
   ui::TextStyle style;
   style.font_size = 64.0f;
   style.bold = true;

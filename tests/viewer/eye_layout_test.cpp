@@ -82,6 +82,46 @@ TEST(EyeLayoutTest, OverlaySitsAtTheDepthOfAPanelAhead) {
   }
 }
 
+// A touch on the screen finds the overlay's point that the lens shows there:
+// an overlay point taken to the screen through the inverse lens comes back.
+TEST(EyeLayoutTest, ATouchFindsTheOverlaysPointTheLensShowsThere) {
+  for (const auto& profile : engine::viewer::BuiltInProfiles()) {
+    SCOPED_TRACE(profile.name);
+    const auto layout = LayOutViewer(profile, HandWorkedPhone());
+    ASSERT_TRUE(layout.problem.empty()) << layout.problem;
+    const glm::vec2 size(layout.picture_size);
+    for (int eye = 0; eye < 2; ++eye) {
+      const auto& e = layout.eyes[eye];
+      for (glm::vec2 point :
+           {size * 0.5f, size * glm::vec2(0.2f, 0.7f), size * glm::vec2(0.9f, 0.1f)}) {
+        SCOPED_TRACE(testing::Message() << eye << ": " << point.x << "," << point.y);
+        const glm::vec2 in_picture = point + layout.OverlayShift(eye, 2.5f);
+        const glm::vec2 tan(e.left + in_picture.x / size.x * (e.right - e.left),
+                            e.bottom + in_picture.y / size.y * (e.top - e.bottom));
+        const glm::vec2 screen = e.lens_centre + layout.lens.Undistort(tan) * e.pixels_per_tan;
+        const glm::vec2 back = layout.OverlayAt(screen, 2.5f);
+        EXPECT_NEAR(back.x, point.x, 0.01f);
+        EXPECT_NEAR(back.y, point.y, 0.01f);
+      }
+    }
+  }
+}
+
+// The second-generation viewer sees 1.912 x 2.282 tan-angles on the phone
+// above (0.699 out, 1.213 in, 1.141 up and down; 680.7 px per tan): 1301 x
+// 1553 pixels at the screen's resolution would be 2.0 million, more than
+// 1.5 times the 960 x 1080 of the eye's half (1.555 million). The picture
+// keeps its shape within that.
+TEST(EyeLayoutTest, AWideViewersPictureStaysWithinItsBudget) {
+  const auto layout =
+      LayOutViewer(*engine::viewer::FindBuiltInProfile("second-generation"), HandWorkedPhone());
+  ASSERT_TRUE(layout.problem.empty()) << layout.problem;
+  const glm::vec2 size(layout.picture_size);
+  EXPECT_LE(size.x * size.y, 1.5f * 960.0f * 1080.0f);
+  EXPECT_GT(size.x * size.y, 0.99f * 1.5f * 960.0f * 1080.0f);
+  EXPECT_NEAR(size.x / size.y, 1.912f / 2.282f, 0.005f);
+}
+
 TEST(EyeLayoutTest, VerticalAlignmentPutsTheLensesAboveTheTrayOrBelowTheTop) {
   // A phone 70 mm tall: 35 mm above the tray is 31 mm above the screen's
   // bottom edge (or below its top edge).
@@ -144,6 +184,12 @@ TEST(PhoneScreenTest, TheScreensSizeComesFromTheDisplayOnlyWhenItIsAPhone) {
     EXPECT_NEAR(screen.height / screen.width, static_cast<float>(c.h) / c.w, 1e-5f);
     EXPECT_EQ(screen.width_pixels, c.w);
   }
+  // Told by the player: 6.5 inches of a 2400 x 1080 screen.
+  const PhoneScreen told = engine::viewer::ScreenForDiagonal(2400, 1080, 6.5f);
+  EXPECT_NEAR(told.width * 1000.0f, 6.5f * 25.4f * 2400.0f / std::hypot(2400.0f, 1080.0f), 0.01f);
+  EXPECT_NEAR(engine::viewer::ScreenForDiagonal(2400, 1080, 0.0f).width * 1000.0f,
+              152.4f * 2400.0f / std::hypot(2400.0f, 1080.0f), 0.01f)
+      << "not told: the six-inch phone";
 }
 
 }  // namespace
