@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+namespace engine {
+
+class Object;
+class World;
+
+// Merges the meshes shown by `pieces` and their active children into one mesh
+// for each colour, lighting, surface and height of the showing object's
+// origin (the shading of a wall's foot reads the height above it), each on a
+// new object named "static batch" at that height,
+// and takes the merged meshes off the pieces (the pieces themselves stay, for
+// whatever else they hold). A piece given here must never move, turn, change
+// its colour or be hidden afterwards: the merged copy would not follow. The
+// renderer then draws a whole ruin in a few calls instead of one a piece.
+// Returns the new objects.
+std::vector<Object*> StaticBatch(World& world, const std::vector<Object*>& pieces);
+
+}  // namespace engine
