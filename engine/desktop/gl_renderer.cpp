@@ -17,6 +17,9 @@ namespace {
 constexpr int kText3DPixels = 96;
 constexpr int kHelpPixels = 20;
 constexpr int kPurgeEveryFrames = 300;
+// Meshes at least this large (the farthest vertex from their origin, in
+// world units) have their depth drawn before the colours.
+constexpr float kOccluderRadius = 4.0f;
 
 GLuint MakeDotTexture() {
   constexpr int n = 64;
@@ -76,11 +79,14 @@ GlRenderer::~GlRenderer() {
 
 bool GlRenderer::Init(GlDialect dialect, std::string* error) {
   if (!mesh_program_.Build("mesh", dialect, shaders::kMeshVertex, shaders::kMeshFragment, error) ||
+      !depth_program_.Build("depth", dialect, shaders::kDepthVertex, shaders::kDepthFragment,
+                            error) ||
       !sprite_program_.Build("sprite", dialect, shaders::kSpriteVertex, shaders::kSpriteFragment,
                              error) ||
       !ui_program_.Build("overlay", dialect, shaders::kUiVertex, shaders::kUiFragment, error) ||
       !lens_program_.Build("lens", dialect, shaders::kLensVertex, shaders::kLensFragment, error))
     return false;
+  depth_model_ = depth_program_.Uniform("u_model");
   mesh_model_ = mesh_program_.Uniform("u_model");
   mesh_normal_ = mesh_program_.Uniform("u_normal");
   mesh_colour_ = mesh_program_.Uniform("u_colour");
@@ -211,6 +217,10 @@ void GlRenderer::RenderView(World& world, const CameraDraw& camera, glm::vec3 ey
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
+  // The large solid meshes' depth first, so that the costly surfaces behind
+  // them are not worked out only to be covered; small ones are not worth a
+  // draw call of their own.
+  DrawDepth(scene_.opaque, view);
   DrawMeshes(world, scene_.opaque, view);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -266,6 +276,27 @@ void GlRenderer::DrawMeshes(World& world, std::vector<MeshDraw>& draws, const Vi
     ++draw_calls_;
   }
   glBindVertexArray(0);
+}
+
+void GlRenderer::DrawDepth(const std::vector<MeshDraw>& draws, const View& view) {
+  if (draws.empty()) return;
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  depth_program_.Use();
+  depth_program_.Set("u_view_projection", view.view_projection);
+  for (const MeshDraw& draw : draws) {
+    const GlMeshCache::Entry& entry = meshes_.Get(draw.renderer->mesh, nullptr);
+    if (!entry.valid) continue;
+    const float scale =
+        std::max({glm::length(glm::vec3(draw.model[0])), glm::length(glm::vec3(draw.model[1])),
+                  glm::length(glm::vec3(draw.model[2]))});
+    if (entry.radius * scale < kOccluderRadius) continue;
+    glUniformMatrix4fv(depth_model_, 1, GL_FALSE, &draw.model[0][0]);
+    glBindVertexArray(entry.vao);
+    glDrawElements(GL_TRIANGLES, entry.count, GL_UNSIGNED_INT, nullptr);
+    ++draw_calls_;
+  }
+  glBindVertexArray(0);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void GlRenderer::DrawTexts(const View& view) {

@@ -79,6 +79,7 @@ class GlRenderer : public RenderServer {
                   bool clear_colour, const viewer::EyeLayout* lens = nullptr);
   void SetFog(GlProgram& program, const View& view);
   void DrawMeshes(World& world, std::vector<MeshDraw>& draws, const View& view);
+  void DrawDepth(const std::vector<MeshDraw>& draws, const View& view);
   void DrawTexts(const View& view);
   void DrawParticles(const View& view);
   void DrawOverlay(World& world, glm::ivec2 size);
@@ -93,6 +94,7 @@ class GlRenderer : public RenderServer {
   GlMeshCache meshes_;
   ParticleSimulator particles_;
   GlProgram mesh_program_;
+  GlProgram depth_program_;
   GlProgram sprite_program_;
   GlProgram ui_program_;
   GlProgram lens_program_;
@@ -101,6 +103,7 @@ class GlRenderer : public RenderServer {
   GLuint particle_vao_ = 0;
   GLuint particle_vbo_ = 0;
   GLuint dot_texture_ = 0;
+  GLint depth_model_ = -1;
   GLint mesh_model_ = -1, mesh_normal_ = -1, mesh_colour_ = -1, mesh_unlit_ = -1;
   GLint mesh_surface_ = -1;
 
