@@ -17,8 +17,8 @@ namespace engine {
 namespace {
 
 // What makes two meshes drawable as one: the same colour, lighting and
-// surface, and the same height of their object's origin, since the renderer
-// shades the foot of a wall by the height above its own origin.
+// surface, and for stone the same height of their object's origin, since the
+// renderer shades the foot of a stone wall by the height above its origin.
 using Material = std::tuple<float, float, float, float, bool, int, float>;
 
 Material MaterialOf(const MeshRenderer& renderer, float origin_height) {
@@ -44,9 +44,9 @@ bool WellFormed(const Mesh& mesh) {
   return true;
 }
 
-void Gather(Object& object, std::map<Material, Batch>& batches) {
+void Gather(Object& object, const glm::mat4& to_space, std::map<Material, Batch>& batches) {
   if (!object.ActiveSelf() || object.destroyed()) return;
-  const glm::mat4 model = object.WorldMatrix();
+  const glm::mat4 model = to_space * object.WorldMatrix();
   const glm::mat3 normal_matrix = glm::inverseTranspose(glm::mat3(model));
   for (const auto& component : object.components()) {
     auto* renderer = dynamic_cast<MeshRenderer*>(component.get());
@@ -54,7 +54,9 @@ void Gather(Object& object, std::map<Material, Batch>& batches) {
     const Mesh& mesh = *renderer->mesh;
     if (!WellFormed(mesh)) continue;
     // To a thousandth, so that turning rounding does not split a batch.
-    const float origin_height = std::round(model[3].y * 1000.0f) / 1000.0f + 0.0f;
+    const float origin_height = renderer->surface == Surface::Stone
+                                    ? std::round(model[3].y * 1000.0f) / 1000.0f + 0.0f
+                                    : 0.0f;
     Batch& batch = batches[MaterialOf(*renderer, origin_height)];
     if (batch.mesh.positions.size() + mesh.positions.size() >
         std::numeric_limits<std::uint32_t>::max())
@@ -73,29 +75,35 @@ void Gather(Object& object, std::map<Material, Batch>& batches) {
     for (std::uint32_t index : mesh.indices) batch.mesh.indices.push_back(base + index);
     batch.merged.push_back(renderer);
   }
-  for (Object* child : object.Children()) Gather(*child, batches);
+  for (Object* child : object.Children()) Gather(*child, to_space, batches);
 }
 
 }  // namespace
 
 std::vector<Object*> StaticBatch(World& world, const std::vector<Object*>& pieces) {
+  return MergeMeshes(world, pieces, nullptr);
+}
+
+std::vector<Object*> MergeMeshes(World& world, const std::vector<Object*>& pieces, Object* space) {
+  const glm::mat4 to_space =
+      space != nullptr ? glm::inverse(space->WorldMatrix()) : glm::mat4(1.0f);
   std::map<Material, Batch> batches;
   for (Object* piece : pieces)
-    if (piece != nullptr && piece->ActiveInHierarchy()) Gather(*piece, batches);
+    if (piece != nullptr && piece->ActiveInHierarchy()) Gather(*piece, to_space, batches);
   std::vector<Object*> made;
   for (auto& [material, batch] : batches) {
     // The batch sits at the middle of its bounds, so that see-through batches
-    // are still sorted by where they are, at its pieces' height.
+    // are still sorted by where they are, at its stone pieces' height.
     glm::vec3 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
     for (const glm::vec3& p : batch.mesh.positions) {
       low = glm::min(low, p);
       high = glm::max(high, p);
     }
     glm::vec3 middle = (low + high) * 0.5f;
-    middle.y = batch.origin_height;
+    if (batch.surface == Surface::Stone) middle.y = batch.origin_height;
     for (glm::vec3& p : batch.mesh.positions) p -= middle;
-    Object* holder = world.CreateObject("static batch");
-    holder->SetPosition(middle);
+    Object* holder = world.CreateObject(space != nullptr ? "merged" : "static batch", space);
+    holder->SetLocalPosition(middle);
     auto* renderer = holder->Add<MeshRenderer>();
     renderer->mesh = std::make_shared<const Mesh>(std::move(batch.mesh));
     renderer->colour = batch.colour;

@@ -85,9 +85,10 @@ TEST_F(StaticBatchTest, OneMeshForEachColourAndLightingInTheWorldsPlace) {
   const glm::mat4 place = grey->object()->WorldMatrix();
   std::vector<glm::vec3> seen;
   for (const glm::vec3& p : mesh.positions) seen.push_back(glm::vec3(place * glm::vec4(p, 1)));
+  const std::shared_ptr<const Mesh> triangle = Triangle();
   for (Object* piece : {turned, child, plain}) {
     const glm::mat4 m = piece->WorldMatrix();
-    for (const glm::vec3& corner : Triangle()->positions) {
+    for (const glm::vec3& corner : triangle->positions) {
       const glm::vec3 want(m * glm::vec4(corner, 1));
       bool found = false;
       for (const glm::vec3& p : seen) found = found || glm::distance(p, want) < 1e-4f;
@@ -139,26 +140,58 @@ TEST_F(StaticBatchTest, ABatchSitsInTheMiddleOfWhatItShows) {
   ExpectNear(batches[0]->Position(), glm::vec3(25.5f, 0.0f, 0.5f));
 }
 
-TEST_F(StaticBatchTest, KeepsTheHeightAboveThePiecesOrigin) {
-  // A wall's foot is shaded by its vertices' height above its origin: pieces
-  // standing at different heights are not merged, and each batch stands at
-  // its pieces' height.
-  Object* low = world_.CreateObject("low");
-  low->SetPosition(glm::vec3(0, 0, 0));
-  Show(low, kGrey);
-  Object* high = world_.CreateObject("high");
-  high->SetPosition(glm::vec3(5, 12.85f, 0));
-  Show(high, kGrey);
-  Object* stone = world_.CreateObject("stone");
-  stone->SetPosition(glm::vec3(5, 0, 0));
-  Show(stone, kGrey)->surface = engine::Surface::Stone;
-  const std::vector<Object*> batches = engine::StaticBatch(world_, {low, high, stone});
+TEST_F(StaticBatchTest, StoneKeepsTheHeightAboveItsPiecesOrigin) {
+  // A stone wall's foot is shaded by its vertices' height above its origin:
+  // stone standing at different heights is not merged, and each batch stands
+  // at its pieces' height. Other surfaces merge at any height.
+  const float heights[] = {0.0f, 12.85f};
+  std::vector<Object*> pieces;
+  for (engine::Surface surface : {engine::Surface::Stone, engine::Surface::Plain})
+    for (float height : heights) {
+      Object* piece = world_.CreateObject("piece");
+      piece->SetPosition(glm::vec3(5, height, 0));
+      Show(piece, kGrey)->surface = surface;
+      pieces.push_back(piece);
+    }
+  const std::vector<Object*> batches = engine::StaticBatch(world_, pieces);
   ASSERT_EQ(batches.size(), 3u);
   for (Object* batch : batches) {
     const auto* renderer = batch->Get<MeshRenderer>();
+    if (renderer->surface != engine::Surface::Stone) {
+      EXPECT_EQ(renderer->mesh->positions.size(), 6u);
+      continue;
+    }
     EXPECT_EQ(renderer->mesh->positions.size(), 3u);
     for (const glm::vec3& p : renderer->mesh->positions) EXPECT_NEAR(p.y, 0.0f, 1e-5f);
   }
+}
+
+TEST_F(StaticBatchTest, MergedIntoAMovingBodyTheyFollowIt) {
+  // A creature's parts merged in the space of its root: moving and turning
+  // the root afterwards carries the merged mesh exactly as it carried them.
+  Object* root = world_.CreateObject("creature");
+  root->SetPosition(glm::vec3(3, 0, 3));
+  Object* leg = world_.CreateObject("leg", root);
+  leg->SetLocalPosition(glm::vec3(1, 0, 0));
+  Show(leg, kGrey);
+  Object* body = world_.CreateObject("body", root);
+  body->SetLocalPosition(glm::vec3(0, 2, 0));
+  Show(body, kGrey);
+  const std::vector<Object*> merged = engine::MergeMeshes(world_, {leg, body}, root);
+  ASSERT_EQ(merged.size(), 1u);
+  EXPECT_EQ(merged[0]->Parent(), root);
+
+  root->SetPosition(glm::vec3(-7, 1, 2));
+  root->Rotate(glm::vec3(0, 90, 0), engine::Space::World);
+  root->SetLocalScale(glm::vec3(1, 1.1f, 1));
+  const Mesh& mesh = *merged[0]->Get<MeshRenderer>()->mesh;
+  const glm::mat4 place = merged[0]->WorldMatrix();
+  const std::shared_ptr<const Mesh> triangle = Triangle();
+  std::size_t v = 0;
+  for (Object* part : {leg, body})
+    for (const glm::vec3& corner : triangle->positions)
+      ExpectNear(glm::vec3(place * glm::vec4(mesh.positions[v++], 1)),
+                 glm::vec3(part->WorldMatrix() * glm::vec4(corner, 1)));
 }
 
 TEST_F(StaticBatchTest, NothingToMergeMakesNothing) {
