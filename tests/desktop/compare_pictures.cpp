@@ -13,22 +13,30 @@
 #include <cstdlib>
 #include <string>
 
-#define SDL_MAIN_HANDLED
-#include <SDL.h>
-#include <SDL_image.h>
+#include <memory>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb_image.h>
 
 namespace {
 
-SDL_Surface* Load(const char* path) {
-  SDL_Surface* loaded = IMG_Load(path);
-  if (loaded == nullptr) {
-    std::fprintf(stderr, "cannot read the picture \"%s\": %s\n", path, IMG_GetError());
-    return nullptr;
+struct Picture {
+  int w = 0, h = 0;
+  std::unique_ptr<unsigned char, decltype(&stbi_image_free)> rgba{nullptr, &stbi_image_free};
+  const unsigned char* At(int x, int y) const {
+    return rgba.get() + (static_cast<std::size_t>(y) * w + x) * 4;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-  SDL_FreeSurface(loaded);
-  if (rgba == nullptr) std::fprintf(stderr, "cannot convert \"%s\": %s\n", path, SDL_GetError());
-  return rgba;
+};
+
+bool Load(const char* path, Picture* picture) {
+  int channels = 0;
+  picture->rgba.reset(stbi_load(path, &picture->w, &picture->h, &channels, 4));
+  if (!picture->rgba) {
+    std::fprintf(stderr, "cannot read the picture \"%s\": %s\n", path, stbi_failure_reason());
+    return false;
+  }
+  return true;
 }
 
 bool ReadNumber(const char* text, double low, double high, double* out) {
@@ -55,37 +63,30 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "SHARE needs a number from 0 to 1, not \"%s\"\n", argv[4]);
     return 2;
   }
-  SDL_Surface* reference = Load(argv[1]);
-  SDL_Surface* actual = Load(argv[2]);
-  int code = 2;
-  if (reference != nullptr && actual != nullptr) {
-    if (reference->w != actual->w || reference->h != actual->h) {
-      std::fprintf(stderr, "\"%s\" is %dx%d but its reference \"%s\" is %dx%d\n", argv[2],
-                   actual->w, actual->h, argv[1], reference->w, reference->h);
-      code = 1;
-    } else {
-      long long differing = 0;
-      int worst = 0;
-      for (int y = 0; y < reference->h; ++y) {
-        const auto* a = static_cast<const Uint8*>(reference->pixels) + y * reference->pitch;
-        const auto* b = static_cast<const Uint8*>(actual->pixels) + y * actual->pitch;
-        for (int x = 0; x < reference->w; ++x) {
-          int off = 0;
-          for (int c = 0; c < 3; ++c) off = std::max(off, std::abs(a[x * 4 + c] - b[x * 4 + c]));
-          worst = std::max(worst, off);
-          if (off > tolerance) ++differing;
-        }
-      }
-      const double pixels = static_cast<double>(reference->w) * reference->h;
-      const double fraction = static_cast<double>(differing) / pixels;
-      std::printf(
-          "%s: %lld of %.0f pixels differ by more than %.0f (%.3f%%, %.3f%% allowed); "
-          "the largest difference is %d\n",
-          argv[2], differing, pixels, tolerance, fraction * 100.0, share * 100.0, worst);
-      code = fraction <= share ? 0 : 1;
-    }
+  Picture reference, actual;
+  if (!Load(argv[1], &reference) || !Load(argv[2], &actual)) return 2;
+  if (reference.w != actual.w || reference.h != actual.h) {
+    std::fprintf(stderr, "\"%s\" is %dx%d but its reference \"%s\" is %dx%d\n", argv[2], actual.w,
+                 actual.h, argv[1], reference.w, reference.h);
+    return 1;
   }
-  if (reference != nullptr) SDL_FreeSurface(reference);
-  if (actual != nullptr) SDL_FreeSurface(actual);
+  long long differing = 0;
+  int worst = 0;
+  for (int y = 0; y < reference.h; ++y)
+    for (int x = 0; x < reference.w; ++x) {
+      const unsigned char* a = reference.At(x, y);
+      const unsigned char* b = actual.At(x, y);
+      int off = 0;
+      for (int c = 0; c < 3; ++c) off = std::max(off, std::abs(a[c] - b[c]));
+      worst = std::max(worst, off);
+      if (off > tolerance) ++differing;
+    }
+  const double pixels = static_cast<double>(reference.w) * reference.h;
+  const double fraction = static_cast<double>(differing) / pixels;
+  std::printf(
+      "%s: %lld of %.0f pixels differ by more than %.0f (%.3f%%, %.3f%% allowed); "
+      "the largest difference is %d\n",
+      argv[2], differing, pixels, tolerance, fraction * 100.0, share * 100.0, worst);
+  const int code = fraction <= share ? 0 : 1;
   return code;
 }
