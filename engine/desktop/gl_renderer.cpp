@@ -132,6 +132,8 @@ void GlRenderer::Draw(World& world) {
 
   if (CardboardActive(world, viewer_mode_) && layout_.problem.empty()) {
     const glm::ivec2 eye_size = layout_.picture_size;
+    // Both eyes show the same overlay: it is laid out once.
+    BuildUiDrawList(world, glm::vec2(eye_size), ui_);
     for (int eye = 0; eye < 2; ++eye) {
       if (!eyes_[eye].Resize(eye_size)) return;
       eyes_[eye].Bind();
@@ -151,6 +153,7 @@ void GlRenderer::Draw(World& world) {
   } else {
     frame_.Bind();
     RenderCameras(world, window_, -1);
+    BuildUiDrawList(world, glm::vec2(window_), ui_);
     DrawOverlay(world, window_);
     DrawFade(world, window_);
   }
@@ -383,7 +386,6 @@ void GlRenderer::DrawRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour, const
 }
 
 void GlRenderer::DrawOverlay(World& world, glm::ivec2 size) {
-  BuildUiDrawList(world, glm::vec2(size), ui_);
   if (ui_.empty()) return;
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
