@@ -25,6 +25,11 @@ bool IsHangul(char32_t c) {
          In(c, 0xAC00, 0xD7AF) || In(c, 0xD7B0, 0xD7FF);
 }
 
+// Katakana spell loanwords: a run of them (with "ー" and "・") is one word.
+bool IsKatakana(char32_t c) {
+  return In(c, 0x30A0, 0x30FF) || In(c, 0x31F0, 0x31FF) || In(c, 0xFF66, 0xFF9F);
+}
+
 }  // namespace
 
 bool IsWide(char32_t c) {
@@ -75,6 +80,8 @@ std::vector<Break> BreakOpportunities(const std::u32string& text) {
       } else if (spaces) {
         allowed = true;
       } else if (b == BreakClass::NonStarter || a == BreakClass::Glue || b == BreakClass::Glue) {
+        allowed = false;
+      } else if (IsKatakana(before_code) && IsKatakana(c)) {
         allowed = false;
       } else if (a == BreakClass::Hyphen) {
         allowed = b == BreakClass::Alphabetic || b == BreakClass::Ideographic;

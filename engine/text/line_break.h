@@ -8,7 +8,7 @@ namespace engine::text {
 // How a character takes part in line breaking: Unicode's line-breaking
 // classes, reduced to those the game's texts need, with the strict Japanese
 // and Chinese rules (small kana and the long vowel mark never start a line)
-// and Korean kept whole between spaces.
+// Korean kept whole between spaces, and Japanese katakana words kept whole.
 enum class BreakClass {
   Mandatory,    // "\n"
   Space,        // breaks after it

@@ -35,11 +35,14 @@ TEST(LineBreak, OpportunitiesFollowTheRulesOfEachScript) {
       {"Is this OK?", "Is |this |OK?"},
       // Japanese: any two letters, but never before "ー", a small kana, "、",
       // "。", "…" or a closing bracket, and never after an opening one.
-      {"ゲーム失敗…", "ゲー|ム|失|敗…"},
+      {"ゲーム失敗…", "ゲーム|失|敗…"},
       {"いいえ", "い|い|え"},
       {"ちょっと", "ちょっ|と"},
       {"「はい」、いいえ。", "「は|い」、|い|い|え。"},
-      {"VRゴーグル", "VR|ゴー|グ|ル"},
+      {"VRゴーグル", "VR|ゴーグル"},
+      // A katakana word stays whole.
+      {"プライバシーポリシー", "プライバシーポリシー"},
+      {"ディズラドゥの数", "ディズラドゥ|の|数"},
       // Korean keeps its words: breaks only at spaces.
       {"프라이버시 정책", "프라이버시 |정책"},
       // A line break is a break that must be.
