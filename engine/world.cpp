@@ -653,7 +653,8 @@ std::optional<RaycastHit> World::Raycast(glm::vec3 origin, glm::vec3 direction,
   return best;
 }
 
-std::optional<World::ScreenRect> World::UiScreenRect(const Object& object) const {
+std::optional<World::ScreenRect> World::UiScreenRect(const Object& object,
+                                                     glm::vec2* scale_out) const {
   // Walk up to the canvas, then place each level inside the one above it.
   std::vector<const Object*> chain;
   const Canvas* canvas = nullptr;
@@ -681,6 +682,7 @@ std::optional<World::ScreenRect> World::UiScreenRect(const Object& object) const
       }
     rect = {min, size};
   }
+  if (scale_out) *scale_out = scale;
   return rect;
 }
 

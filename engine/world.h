@@ -101,7 +101,8 @@ class World {
       return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
     }
   };
-  std::optional<ScreenRect> UiScreenRect(const Object& object) const;
+  // `scale` (if given) gets the screen pixels per layout pixel on the way.
+  std::optional<ScreenRect> UiScreenRect(const Object& object, glm::vec2* scale = nullptr) const;
   // The topmost active, interactable button under a screen point.
   Button* ButtonAt(glm::vec2 point) const;
 

@@ -76,7 +76,8 @@ class GlRenderer : public RenderServer {
                 glm::ivec2 screen);
   void DrawFade(World& world, glm::ivec2 size);
   void DrawLens(int eye);
-  void DrawHelp();
+  void DrawHelp(World& world);
+  void OpenFonts(World& world);
 
   FontLibrary* fonts_;
   GlTextures textures_;
@@ -99,6 +100,7 @@ class GlRenderer : public RenderServer {
   bool viewer_mode_ = false;
   CardboardSettings cardboard_;
   std::string help_text_;
+  std::string tried_language_;
   bool ready_ = false;
 
   SceneDrawList scene_;

@@ -13,9 +13,11 @@ namespace {
 constexpr long long kTextLifetimeFrames = 240;
 
 std::string TextKey(const std::string& text, const TextStyle& s) {
-  return text + '\x1f' + std::to_string(s.pixel_size) + ',' + (s.bold ? 'b' : 'r') + ',' +
-         std::to_string(static_cast<int>(s.spacing_pixels * 16.0f)) + ',' +
-         std::to_string(s.wrap_width) + ',' + std::to_string(static_cast<int>(s.align));
+  auto q = [](float v) { return std::to_string(static_cast<int>(v * 8.0f)) + ','; };
+  return text + '\x1f' + q(s.pixel_size) + (s.bold ? 'b' : 'r') + ',' + q(s.spacing) +
+         std::to_string(static_cast<int>(s.align)) + ',' + q(s.box.x) + q(s.box.y) +
+         q(s.fit.min_font_size) + q(s.fit.max_height) + (s.fit.wrap ? 'w' : '-') +
+         (s.fit.ellipsis ? 'e' : '-');
 }
 
 }  // namespace
@@ -86,13 +88,22 @@ const GlTexture* GlTextures::Text(const std::string& text, const TextStyle& styl
   auto it = texts_.find(key);
   if (it == texts_.end()) {
     CachedText cached;
-    SDL_Surface* surface = fonts_->Render(text, style);
+    text::TextBlock block;
+    SDL_Surface* surface = fonts_->Render(text, style, &block);
     cached.texture = UploadSurface(surface);
+    cached.texture.padding = text::RasterPadding(block.font_size);
+    cached.texture.block = block.size;
     if (surface) SDL_FreeSurface(surface);
     it = texts_.emplace(key, cached).first;
   }
   it->second.last_used = frame_;
   return it->second.texture.id != 0 ? &it->second.texture : nullptr;
+}
+
+void GlTextures::ForgetTexts() {
+  for (auto& [key, text] : texts_)
+    if (text.texture.id) glDeleteTextures(1, &text.texture.id);
+  texts_.clear();
 }
 
 void GlTextures::EndFrame() {

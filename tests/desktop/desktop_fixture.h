@@ -24,6 +24,8 @@ class DesktopTest : public ::testing::Test {
     options.hidden = true;
     options.controls_hint = false;
     options.viewer_mode = viewer_mode;
+    // The glyph atlases the build made.
+    world_.resources().AddRoot(TUVREL_GENERATED_ASSET_DIR);
     platform_ = std::make_unique<engine::desktop::DesktopPlatform>(options);
     std::string error;
     ASSERT_TRUE(platform_->Open(world_, &error)) << error;
