@@ -176,6 +176,26 @@ constexpr const char* kKeyNames[GameText::KIND_COUNT] = {
     "KIT_CHALLENGE_12",
     "KIT_CHALLENGE_13",
     "KIT_CHALLENGE_14",
+    "FREE_170",
+    "FREE_171",
+    "FREE_172",
+    "DESKTOP_HINT",
+    "DESKTOP_CONTROLS",
+    "DESKTOP_POINTER",
+    "DESKTOP_TURN_MOUSE",
+    "DESKTOP_TURN_KEYS",
+    "DESKTOP_JUMP",
+    "DESKTOP_JUMP_TAP",
+    "DESKTOP_END_LOOK",
+    "DESKTOP_HELP",
+    "DESKTOP_FULL_SCREEN",
+    "DESKTOP_SCREENSHOT",
+    "DESKTOP_QUIT",
+    "DESKTOP_VR",
+    "DESKTOP_LANG",
+    "DESKTOP_SIZE",
+    "DESKTOP_OPTIONS",
+    "DESKTOP_CLOSE",
 };
 
 constexpr bool AllKeysNamed() {
@@ -243,7 +263,7 @@ std::optional<std::string> GameText::FindText(kind request, GameDefine::LANG lan
 }
 
 bool GameText::HasText(kind request) {
-  return InRange(request) && request != kind::NOT_SELECTED;
+  return InRange(request) && !IsTextless(request);
 }
 
 const char* GameText::KeyName(kind request) {

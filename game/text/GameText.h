@@ -189,9 +189,37 @@ class GameText {
     KIT_CHALLENGE_12 = 167,
     KIT_CHALLENGE_13 = 168,
     KIT_CHALLENGE_14 = 169,
+    // Numbers kept free for texts still to come: no text in any language.
+    FREE_170 = 170,
+    FREE_171 = 171,
+    FREE_172 = 172,
+    // The desktop's own help: a hint line, then the controls line by line.
+    DESKTOP_HINT = 173,
+    DESKTOP_CONTROLS = 174,
+    DESKTOP_POINTER = 175,
+    DESKTOP_TURN_MOUSE = 176,
+    DESKTOP_TURN_KEYS = 177,
+    DESKTOP_JUMP = 178,
+    DESKTOP_JUMP_TAP = 179,
+    DESKTOP_END_LOOK = 180,
+    DESKTOP_HELP = 181,
+    DESKTOP_FULL_SCREEN = 182,
+    DESKTOP_SCREENSHOT = 183,
+    DESKTOP_QUIT = 184,
+    DESKTOP_VR = 185,
+    DESKTOP_LANG = 186,
+    DESKTOP_SIZE = 187,
+    DESKTOP_OPTIONS = 188,
+    DESKTOP_CLOSE = 189,
   };
 
-  static constexpr int KIND_COUNT = 170;
+  static constexpr int KIND_COUNT = 190;
+
+  // Keys that are no text but a marker (NOT_SELECTED) or a number kept free.
+  static constexpr bool IsTextless(kind key) {
+    const int n = static_cast<int>(key);
+    return key == kind::NOT_SELECTED || (n >= 170 && n <= 172);
+  }
 
   // A request for a key that has no text: NOT_SELECTED or a number outside
   // 0 to KIND_COUNT - 1. The message names the key and the language.

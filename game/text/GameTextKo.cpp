@@ -1,4 +1,4 @@
-// Korean texts, one per key in key order. NOT_SELECTED has no text.
+// Korean texts, one per key in key order. NOT_SELECTED and the free numbers have no text.
 #include "game/text/GameTextTables.h"
 
 namespace game_text {
@@ -177,6 +177,26 @@ constexpr TextEntry kKorean[GameText::KIND_COUNT] = {
     {K::KIT_CHALLENGE_12, "마지막 들여다보기가 끝날 때까지 본 것을 말하지 마세요."},
     {K::KIT_CHALLENGE_13, "들여다보는 내내 소리 내어 숫자를 세세요."},
     {K::KIT_CHALLENGE_14, "들여다볼 때마다 다섯 단어 이내로 다른 사람에게 알려 주세요."},
+    {K::FREE_170, nullptr},
+    {K::FREE_171, nullptr},
+    {K::FREE_172, nullptr},
+    {K::DESKTOP_HINT, "F1: 조작법"},
+    {K::DESKTOP_CONTROLS, "조작법"},
+    {K::DESKTOP_POINTER, "마우스 또는 터치: 가리키기, 탭, 드래그"},
+    {K::DESKTOP_TURN_MOUSE, "마우스 오른쪽 버튼 드래그: 고개 돌리기"},
+    {K::DESKTOP_TURN_KEYS, "화살표 키: 고개 돌리기"},
+    {K::DESKTOP_JUMP, "J: 점프해서 잠수하거나 떠오르기"},
+    {K::DESKTOP_JUMP_TAP, "고글 화면에서는 탭이 점프"},
+    {K::DESKTOP_END_LOOK, "스페이스: 들여다보기 끝내기"},
+    {K::DESKTOP_HELP, "F1: 조작법 보이기/숨기기"},
+    {K::DESKTOP_FULL_SCREEN, "F11: 전체 화면"},
+    {K::DESKTOP_SCREENSHOT, "F12: 스크린샷 저장"},
+    {K::DESKTOP_QUIT, "Esc: 종료"},
+    {K::DESKTOP_VR, "고글 화면은 --vr 옵션으로 시작"},
+    {K::DESKTOP_LANG, "언어는 --lang 옵션으로 선택"},
+    {K::DESKTOP_SIZE, "창 크기는 --size 너비x높이"},
+    {K::DESKTOP_OPTIONS, "tuvrel --help 로 모든 옵션 보기"},
+    {K::DESKTOP_CLOSE, "F1을 다시 누르면 닫힘"},
 };
 // clang-format on
 

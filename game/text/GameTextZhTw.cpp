@@ -1,4 +1,4 @@
-// Traditional Chinese texts, one per key in key order. NOT_SELECTED has no text.
+// Traditional Chinese texts, one per key in key order. NOT_SELECTED and the free numbers have no text.
 #include "game/text/GameTextTables.h"
 
 namespace game_text {
@@ -177,6 +177,26 @@ constexpr TextEntry kTraditionalChinese[GameText::KIND_COUNT] = {
     {K::KIT_CHALLENGE_12, "最後一次觀察結束前，不說任何看到的東西。"},
     {K::KIT_CHALLENGE_13, "整個觀察過程中大聲數數。"},
     {K::KIT_CHALLENGE_14, "每次觀察後，用不超過五個詞告訴其他人。"},
+    {K::FREE_170, nullptr},
+    {K::FREE_171, nullptr},
+    {K::FREE_172, nullptr},
+    {K::DESKTOP_HINT, "F1：操作說明"},
+    {K::DESKTOP_CONTROLS, "操作說明"},
+    {K::DESKTOP_POINTER, "滑鼠或觸控：指向、點按、拖曳"},
+    {K::DESKTOP_TURN_MOUSE, "按住滑鼠右鍵拖曳：轉動頭部"},
+    {K::DESKTOP_TURN_KEYS, "方向鍵：轉動頭部"},
+    {K::DESKTOP_JUMP, "J：跳躍以潛水或浮出水面"},
+    {K::DESKTOP_JUMP_TAP, "在眼鏡視圖中點按即跳躍"},
+    {K::DESKTOP_END_LOOK, "空白鍵：結束觀察"},
+    {K::DESKTOP_HELP, "F1：顯示或隱藏操作說明"},
+    {K::DESKTOP_FULL_SCREEN, "F11：全螢幕"},
+    {K::DESKTOP_SCREENSHOT, "F12：儲存螢幕截圖"},
+    {K::DESKTOP_QUIT, "Esc：結束"},
+    {K::DESKTOP_VR, "使用 --vr 啟動即為眼鏡視圖"},
+    {K::DESKTOP_LANG, "使用 --lang 選擇語言"},
+    {K::DESKTOP_SIZE, "使用 --size 寬x高 設定視窗大小"},
+    {K::DESKTOP_OPTIONS, "tuvrel --help 列出所有選項"},
+    {K::DESKTOP_CLOSE, "再按 F1 關閉"},
 };
 // clang-format on
 
