@@ -14,7 +14,7 @@ install_missing() {
 }
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libglm-dev nlohmann-json3-dev
-                libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libepoxy-dev
+                libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libepoxy-dev
                 libfontconfig-dev fonts-noto-cjk fonts-dejavu-core libgl1-mesa-dri
                 espeak-ng)
 # The drawing tests run in a virtual X server with Mesa's software renderer.

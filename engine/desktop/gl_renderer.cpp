@@ -26,15 +26,29 @@ constexpr int kHelpPixels = 20;
 constexpr int kPurgeEveryFrames = 300;
 
 // Where the help panel of `size` goes: the first corner or edge of the
-// window where it covers no button (the one it covers least of, else).
+// window where it covers no button and the fewest texts (the one that covers
+// the least of the buttons, else).
 glm::vec2 HelpPlace(const World& world, glm::vec2 size, glm::ivec2 window) {
   std::vector<World::ScreenRect> buttons;
+  std::vector<World::ScreenRect> texts;
   for (const auto& o : world.objects()) {
+    if (!o->ActiveInHierarchy()) continue;
     const Button* button = o->Get<Button>();
-    if (button == nullptr || button->removed() || !button->interactable || !o->ActiveInHierarchy())
-      continue;
-    if (auto rect = world.UiScreenRect(*o)) buttons.push_back(*rect);
+    if (button != nullptr && !button->removed() && button->interactable)
+      if (auto rect = world.UiScreenRect(*o)) buttons.push_back(*rect);
+    const Label* label = o->Get<Label>();
+    if (label != nullptr && !label->removed() && !label->text.empty())
+      if (auto rect = world.UiScreenRect(*o)) texts.push_back(*rect);
   }
+  auto covered = [&](glm::vec2 p, const std::vector<World::ScreenRect>& rects) {
+    float area = 0.0f;
+    for (const World::ScreenRect& r : rects) {
+      const glm::vec2 lo = glm::max(p, r.min);
+      const glm::vec2 hi = glm::min(p + size, r.min + r.size);
+      if (hi.x > lo.x && hi.y > lo.y) area += (hi.x - lo.x) * (hi.y - lo.y);
+    }
+    return area;
+  };
   const glm::vec2 w(window);
   const float m = 6.0f;
   const glm::vec2 places[] = {{m, m},
@@ -44,18 +58,15 @@ glm::vec2 HelpPlace(const World& world, glm::vec2 size, glm::ivec2 window) {
                               {(w.x - size.x) * 0.5f, m},
                               {(w.x - size.x) * 0.5f, w.y - size.y - m}};
   glm::vec2 best = places[0];
-  float least = -1.0f;
+  float best_buttons = -1.0f, best_texts = 0.0f;
   for (const glm::vec2& p : places) {
-    float covered = 0.0f;
-    for (const World::ScreenRect& b : buttons) {
-      const glm::vec2 lo = glm::max(p, b.min);
-      const glm::vec2 hi = glm::min(p + size, b.min + b.size);
-      if (hi.x > lo.x && hi.y > lo.y) covered += (hi.x - lo.x) * (hi.y - lo.y);
-    }
-    if (covered == 0.0f) return p;
-    if (least < 0.0f || covered < least) {
-      least = covered;
+    const float on_buttons = covered(p, buttons);
+    const float on_texts = covered(p, texts);
+    if (best_buttons < 0.0f || on_buttons < best_buttons ||
+        (on_buttons == best_buttons && on_texts < best_texts)) {
       best = p;
+      best_buttons = on_buttons;
+      best_texts = on_texts;
     }
   }
   return best;
