@@ -11,6 +11,7 @@
 #include "engine/headless/null_servers.h"
 #include "engine/random.h"
 #include "engine/scene_dump.h"
+#include "engine/viewer/viewer_choice.h"
 #include "engine/world.h"
 #include "game/core/Condition.h"
 #include "game/core/ConditionFields.h"
@@ -96,8 +97,11 @@ void RunFramesInWindow(engine::desktop::DesktopPlatform& platform, engine::World
   }
 }
 
-engine::desktop::DesktopOptions DesktopOptionsFrom(const Options& options) {
+engine::desktop::DesktopOptions DesktopOptionsFrom(const Options& options,
+                                                   engine::SettingsStore& store) {
   engine::desktop::DesktopOptions desktop;
+  // The goggle asked for is kept for the next time; without one, the kept one.
+  desktop.viewer_profile = engine::viewer::PickViewer(options.viewer, &store).profile;
   if (options.window_size)
     desktop.window_size = glm::ivec2(options.window_size->first, options.window_size->second);
   desktop.viewer_mode = desktop.viewer_mode || options.vr;
@@ -155,6 +159,11 @@ int ReportAutoplay(const autoplay::AutoPlayer& player, int code) {
       std::fprintf(stderr, "tuvrel: %s\n", player.stuck_message().c_str());
       std::fprintf(stderr, "tuvrel: %s before it got stuck\n", player.Summary().c_str());
       return player.ExitCode();
+    case autoplay::AutoPlayer::Outcome::kUnreadableStage:
+      std::fprintf(stderr, "tuvrel: %s\n", player.stuck_message().c_str());
+      std::fprintf(stderr, "tuvrel: %s before the stage that could not be read\n",
+                   player.Summary().c_str());
+      return player.ExitCode();
     case autoplay::AutoPlayer::Outcome::kPlaying:
       break;
   }
@@ -178,7 +187,8 @@ int Run(const Options& options) {
   // The window, the renderer, sound and the devices; gone before the world.
   std::unique_ptr<engine::desktop::DesktopPlatform> platform;
   if (!options.headless) {
-    platform = std::make_unique<engine::desktop::DesktopPlatform>(DesktopOptionsFrom(options));
+    platform = std::make_unique<engine::desktop::DesktopPlatform>(
+        DesktopOptionsFrom(options, world.store()));
     std::string error;
     if (!platform->Open(world, &error)) {
       std::fprintf(stderr, "tuvrel: %s (--headless runs without a window)\n", error.c_str());

@@ -176,9 +176,9 @@ constexpr const char* kKeyNames[GameText::KIND_COUNT] = {
     "KIT_CHALLENGE_12",
     "KIT_CHALLENGE_13",
     "KIT_CHALLENGE_14",
-    "FREE_170",
-    "FREE_171",
-    "FREE_172",
+    "RECORDS_NOT_SAVED",
+    "RECORDS_DAMAGED",
+    "STAGE_NOT_READ",
     "DESKTOP_HINT",
     "DESKTOP_CONTROLS",
     "DESKTOP_POINTER",
@@ -263,7 +263,7 @@ std::optional<std::string> GameText::FindText(kind request, GameDefine::LANG lan
 }
 
 bool GameText::HasText(kind request) {
-  return InRange(request) && !IsTextless(request);
+  return InRange(request) && request != kind::NOT_SELECTED;
 }
 
 const char* GameText::KeyName(kind request) {

@@ -189,10 +189,9 @@ class GameText {
     KIT_CHALLENGE_12 = 167,
     KIT_CHALLENGE_13 = 168,
     KIT_CHALLENGE_14 = 169,
-    // Numbers kept free for texts still to come: no text in any language.
-    FREE_170 = 170,
-    FREE_171 = 171,
-    FREE_172 = 172,
+    RECORDS_NOT_SAVED = 170,
+    RECORDS_DAMAGED = 171,
+    STAGE_NOT_READ = 172,
     // The desktop's own help: a hint line, then the controls line by line.
     DESKTOP_HINT = 173,
     DESKTOP_CONTROLS = 174,
@@ -214,12 +213,6 @@ class GameText {
   };
 
   static constexpr int KIND_COUNT = 190;
-
-  // Keys that are no text but a marker (NOT_SELECTED) or a number kept free.
-  static constexpr bool IsTextless(kind key) {
-    const int n = static_cast<int>(key);
-    return key == kind::NOT_SELECTED || (n >= 170 && n <= 172);
-  }
 
   // A request for a key that has no text: NOT_SELECTED or a number outside
   // 0 to KIND_COUNT - 1. The message names the key and the language.

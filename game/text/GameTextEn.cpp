@@ -1,4 +1,4 @@
-// English texts, one per key in key order. NOT_SELECTED and the free numbers have no text.
+// English texts, one per key in key order. NOT_SELECTED has no text.
 #include "game/text/GameTextTables.h"
 
 namespace game_text {
@@ -177,9 +177,9 @@ constexpr TextEntry kEnglish[GameText::KIND_COUNT] = {
     {K::KIT_CHALLENGE_12, "Say nothing about your looks until the last one is over."},
     {K::KIT_CHALLENGE_13, "Count out loud during the whole look."},
     {K::KIT_CHALLENGE_14, "After each look, tell the others about it in five words at most."},
-    {K::FREE_170, nullptr},
-    {K::FREE_171, nullptr},
-    {K::FREE_172, nullptr},
+    {K::RECORDS_NOT_SAVED, "The play records could not be saved."},
+    {K::RECORDS_DAMAGED, "The play records were damaged and have been set aside. Counting starts again."},
+    {K::STAGE_NOT_READ, "This stage could not be read"},
     {K::DESKTOP_HINT, "F1: controls"},
     {K::DESKTOP_CONTROLS, "Controls"},
     {K::DESKTOP_POINTER, "Mouse or touch: point, tap, drag"},

@@ -1,4 +1,4 @@
-// Japanese texts, one per key in key order. NOT_SELECTED and the free numbers have no text.
+// Japanese texts, one per key in key order. NOT_SELECTED has no text.
 #include "game/text/GameTextTables.h"
 
 namespace game_text {
@@ -177,9 +177,9 @@ constexpr TextEntry kJapanese[GameText::KIND_COUNT] = {
     {K::KIT_CHALLENGE_12, "最後にのぞき終わるまで、見たものを何も話さない。"},
     {K::KIT_CHALLENGE_13, "のぞいている間ずっと声に出して数を数える。"},
     {K::KIT_CHALLENGE_14, "のぞくたびに、見たものを5つの言葉以内でほかの人に伝える。"},
-    {K::FREE_170, nullptr},
-    {K::FREE_171, nullptr},
-    {K::FREE_172, nullptr},
+    {K::RECORDS_NOT_SAVED, "プレイの記録を保存できませんでした。"},
+    {K::RECORDS_DAMAGED, "プレイの記録が壊れていたので、別に取っておきました。記録は最初から数え直します。"},
+    {K::STAGE_NOT_READ, "このステージを読み込めませんでした"},
     {K::DESKTOP_HINT, "F1：操作方法"},
     {K::DESKTOP_CONTROLS, "操作方法"},
     {K::DESKTOP_POINTER, "マウスまたはタッチ：指す、タップ、ドラッグ"},

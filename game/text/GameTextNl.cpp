@@ -1,4 +1,4 @@
-// Dutch texts, one per key in key order. NOT_SELECTED and the free numbers have no text.
+// Dutch texts, one per key in key order. NOT_SELECTED has no text.
 #include "game/text/GameTextTables.h"
 
 namespace game_text {
@@ -177,9 +177,9 @@ constexpr TextEntry kDutch[GameText::KIND_COUNT] = {
     {K::KIT_CHALLENGE_12, "Zeg niets over je blikken tot de laatste voorbij is."},
     {K::KIT_CHALLENGE_13, "Tel hardop tijdens de hele blik."},
     {K::KIT_CHALLENGE_14, "Vertel de anderen na elke blik erover in hoogstens vijf woorden."},
-    {K::FREE_170, nullptr},
-    {K::FREE_171, nullptr},
-    {K::FREE_172, nullptr},
+    {K::RECORDS_NOT_SAVED, "De speelgegevens konden niet worden opgeslagen."},
+    {K::RECORDS_DAMAGED, "De speelgegevens waren beschadigd en zijn apart bewaard. Het tellen begint opnieuw."},
+    {K::STAGE_NOT_READ, "Dit speelveld kon niet worden gelezen"},
     {K::DESKTOP_HINT, "F1: bediening"},
     {K::DESKTOP_CONTROLS, "Bediening"},
     {K::DESKTOP_POINTER, "Muis of aanraken: wijzen, tikken, slepen"},

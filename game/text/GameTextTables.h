@@ -20,11 +20,11 @@ extern const TextTable kTraditionalChinese;
 extern const TextTable kKorean;
 
 // Checked when each table is compiled: entry i holds key i, and every key but
-// the textless ones has a non-empty text.
+// NOT_SELECTED has a non-empty text.
 constexpr bool IsWellFormed(const TextTable& table) {
   for (int i = 0; i < GameText::KIND_COUNT; ++i) {
     if (static_cast<int>(table[i].key) != i) return false;
-    const bool wants_text = !GameText::IsTextless(table[i].key);
+    const bool wants_text = table[i].key != GameText::kind::NOT_SELECTED;
     const bool has_text = table[i].text != nullptr && table[i].text[0] != '\0';
     if (wants_text != has_text) return false;
   }

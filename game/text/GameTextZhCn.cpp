@@ -1,4 +1,4 @@
-// Simplified Chinese texts, one per key in key order. NOT_SELECTED and the free numbers have no text.
+// Simplified Chinese texts, one per key in key order. NOT_SELECTED has no text.
 #include "game/text/GameTextTables.h"
 
 namespace game_text {
@@ -177,9 +177,9 @@ constexpr TextEntry kSimplifiedChinese[GameText::KIND_COUNT] = {
     {K::KIT_CHALLENGE_12, "最后一次观察结束前，不说任何看到的东西。"},
     {K::KIT_CHALLENGE_13, "整个观察过程中大声数数。"},
     {K::KIT_CHALLENGE_14, "每次观察后，用不超过五个词告诉其他人。"},
-    {K::FREE_170, nullptr},
-    {K::FREE_171, nullptr},
-    {K::FREE_172, nullptr},
+    {K::RECORDS_NOT_SAVED, "无法保存游戏记录。"},
+    {K::RECORDS_DAMAGED, "游戏记录已损坏，已另外保存。记录将重新开始计算。"},
+    {K::STAGE_NOT_READ, "无法读取这个关卡"},
     {K::DESKTOP_HINT, "F1：操作说明"},
     {K::DESKTOP_CONTROLS, "操作说明"},
     {K::DESKTOP_POINTER, "鼠标或触摸：指向、点按、拖动"},

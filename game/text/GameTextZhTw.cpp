@@ -1,4 +1,4 @@
-// Traditional Chinese texts, one per key in key order. NOT_SELECTED and the free numbers have no text.
+// Traditional Chinese texts, one per key in key order. NOT_SELECTED has no text.
 #include "game/text/GameTextTables.h"
 
 namespace game_text {
@@ -177,9 +177,9 @@ constexpr TextEntry kTraditionalChinese[GameText::KIND_COUNT] = {
     {K::KIT_CHALLENGE_12, "最後一次觀察結束前，不說任何看到的東西。"},
     {K::KIT_CHALLENGE_13, "整個觀察過程中大聲數數。"},
     {K::KIT_CHALLENGE_14, "每次觀察後，用不超過五個詞告訴其他人。"},
-    {K::FREE_170, nullptr},
-    {K::FREE_171, nullptr},
-    {K::FREE_172, nullptr},
+    {K::RECORDS_NOT_SAVED, "無法儲存遊戲紀錄。"},
+    {K::RECORDS_DAMAGED, "遊戲紀錄已損壞，已另外保存。紀錄將重新開始計算。"},
+    {K::STAGE_NOT_READ, "無法讀取這個關卡"},
     {K::DESKTOP_HINT, "F1：操作說明"},
     {K::DESKTOP_CONTROLS, "操作說明"},
     {K::DESKTOP_POINTER, "滑鼠或觸控：指向、點按、拖曳"},

@@ -24,20 +24,12 @@ bool IsSpace(char c) {
   return c == ' ' || c == '\n' || c == '\t';
 }
 
-// Keys with a text: all but NOT_SELECTED and the numbers kept free.
-std::size_t TextCount() {
-  std::size_t n = 0;
-  for (int i = 0; i < GameText::KIND_COUNT; ++i)
-    n += GameText::IsTextless(static_cast<K>(i)) ? 0 : 1;
-  return n;
-}
-
 TEST(GameTextTables, EveryLanguageHasEveryKeyButNotSelected) {
   for (LANG lang : kLanguages) {
     for (int i = 0; i < GameText::KIND_COUNT; ++i) {
       const K key = static_cast<K>(i);
       const std::string where = Name(lang) + " " + GameText::KeyName(key);
-      if (GameText::IsTextless(key)) {
+      if (key == K::NOT_SELECTED) {
         EXPECT_THROW(GameText::GetText(key, lang), GameText::KeyNotFound) << where;
         continue;
       }
@@ -53,9 +45,8 @@ TEST(GameTextTables, EveryLanguageHasEveryKeyButNotSelected) {
       }
       EXPECT_EQ(text.find("  "), std::string::npos) << where;
     }
-    // Every key has its text but the textless ones.
-    EXPECT_EQ(GameText::Table(lang).size(), TextCount()) << Name(lang);
-    EXPECT_EQ(TextCount(), GameText::KIND_COUNT - 4u);
+    // Every key has its text but NOT_SELECTED.
+    EXPECT_EQ(GameText::Table(lang).size(), GameText::KIND_COUNT - 1u) << Name(lang);
   }
 }
 
@@ -65,7 +56,7 @@ TEST(GameTextTables, LineBreaksAndEllipsisFollowTheEnglishTable) {
     const bool spaced = lang == LANG::EN || lang == LANG::NL || lang == LANG::KO;
     for (int i = 0; i < GameText::KIND_COUNT; ++i) {
       const K key = static_cast<K>(i);
-      if (GameText::IsTextless(key)) continue;
+      if (key == K::NOT_SELECTED) continue;
       const std::string where = Name(lang) + " " + GameText::KeyName(key);
       const std::string text = GameText::GetText(key, lang);
       const bool breaks = key == K::USE_CHALLENGE || key == K::MENU_SELECT_LEVEL;
@@ -107,7 +98,7 @@ TEST(GameTextTables, JsonTableHoldsEveryTextUnescaped) {
     const std::string dump = GameText::TableJson(lang);
     const nlohmann::ordered_json table = nlohmann::ordered_json::parse(dump);
     ASSERT_TRUE(table.is_object()) << Name(lang);
-    EXPECT_EQ(table.size(), TextCount()) << Name(lang);
+    EXPECT_EQ(table.size(), GameText::KIND_COUNT - 1u) << Name(lang);
     EXPECT_FALSE(table.contains("NOT_SELECTED")) << Name(lang);
     EXPECT_EQ(table.begin().key(), "TITLE") << Name(lang);
     EXPECT_EQ((--table.end()).key(), GameText::KeyName(static_cast<K>(GameText::KIND_COUNT - 1)))

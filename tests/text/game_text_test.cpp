@@ -78,8 +78,7 @@ TEST_F(GameTextTest, KeyWithoutTextFailsNamingKeyAndLanguage) {
   const Case cases[] = {
       {K::NOT_SELECTED, LANG::JA, "NOT_SELECTED (112)", "ja"},
       {K::NOT_SELECTED, LANG::NOT_DECIDE, "NOT_SELECTED (112)", "read as en"},
-      // A number kept free for texts to come, and the first past the last key.
-      {K::FREE_171, LANG::NL, "FREE_171 (171)", "nl"},
+      // The first number past the last key (DESKTOP_CLOSE, 189).
       {static_cast<K>(190), LANG::KO, "no key number 190", "ko"},
       {static_cast<K>(-1), LANG::EN, "no key number -1", "en"},
   };
