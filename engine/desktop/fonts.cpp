@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include "engine/resources.h"
 #include "engine/text/utf8.h"
 
@@ -27,27 +24,22 @@ bool LoadAtlas(const Resources& resources, const std::string& language, text::Fo
     return false;
   }
   auto file = resources.Find(parsed->atlas, {".png"});
-  SDL_Surface* surface = file ? IMG_Load(file->string().c_str()) : nullptr;
-  if (surface == nullptr) {
-    if (error) *error = "the glyph atlas \"" + parsed->atlas + "\" cannot be read";
+  RgbaPicture picture;
+  if (!file || !ReadPictureFile(file->string(), &picture, &problem)) {
+    if (error)
+      *error = "the glyph atlas \"" + parsed->atlas + "\" cannot be read" +
+               (problem.empty() ? "" : ": " + problem);
     return false;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
-  SDL_FreeSurface(surface);
-  if (rgba == nullptr || rgba->w != parsed->atlas_width || rgba->h != parsed->atlas_height) {
-    if (rgba) SDL_FreeSurface(rgba);
+  if (picture.size != glm::ivec2(parsed->atlas_width, parsed->atlas_height)) {
     if (error) *error = "the glyph atlas \"" + parsed->atlas + "\" is not the size its metrics say";
     return false;
   }
-  atlas.width = rgba->w;
-  atlas.height = rgba->h;
-  atlas.distances.resize(static_cast<std::size_t>(rgba->w) * rgba->h);
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-    for (int x = 0; x < rgba->w; ++x)
-      atlas.distances[static_cast<std::size_t>(y) * rgba->w + x] = row[x * 4];  // red
-  }
-  SDL_FreeSurface(rgba);
+  atlas.width = picture.size.x;
+  atlas.height = picture.size.y;
+  atlas.distances.resize(static_cast<std::size_t>(atlas.width) * atlas.height);
+  for (std::size_t i = 0; i < atlas.distances.size(); ++i)
+    atlas.distances[i] = picture.rgba[i * 4];  // grey: red holds it
   font = std::move(*parsed);
   return true;
 }
@@ -89,9 +81,10 @@ bool FontLibrary::Open(const Resources& resources, const std::string& language,
   return true;
 }
 
-SDL_Surface* FontLibrary::Render(const std::string& utf8, const TextStyle& style,
-                                 text::TextBlock* block) {
-  if (!open() || utf8.empty()) return nullptr;
+RgbaPicture FontLibrary::Render(const std::string& utf8, const TextStyle& style,
+                                text::TextBlock* block) {
+  RgbaPicture picture;
+  if (!open() || utf8.empty()) return picture;
   text::TextStyle layout;
   layout.font_size = std::clamp(style.pixel_size, 2.0f, 400.0f);
   layout.spacing = style.spacing;
@@ -103,20 +96,11 @@ SDL_Surface* FontLibrary::Render(const std::string& utf8, const TextStyle& style
     laid = text::LayoutText(*font_, text::DecodeUtf8(utf8), layout, 0.0f);
   const text::TextBitmap bitmap = text::RasterizeText(laid, *font_, atlas_, style.bold);
   if (block) *block = laid;
-  if (bitmap.width <= 0 || bitmap.height <= 0) return nullptr;
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, bitmap.width, bitmap.height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (surface == nullptr) return nullptr;
-  for (int y = 0; y < bitmap.height; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                                 y * surface->pitch);
-    for (int x = 0; x < bitmap.width; ++x)
-      row[x] =
-          (static_cast<std::uint32_t>(bitmap.alpha[static_cast<std::size_t>(y) * bitmap.width + x])
-           << 24) |
-          0x00FFFFFFu;
-  }
-  return surface;
+  if (bitmap.width <= 0 || bitmap.height <= 0) return picture;
+  picture.size = glm::ivec2(bitmap.width, bitmap.height);
+  picture.rgba.assign(bitmap.alpha.size() * 4, 255);
+  for (std::size_t i = 0; i < bitmap.alpha.size(); ++i) picture.rgba[i * 4 + 3] = bitmap.alpha[i];
+  return picture;
 }
 
 }  // namespace engine::desktop

@@ -4,11 +4,10 @@
 #include <string>
 
 #include "engine/components.h"
+#include "engine/desktop/picture_file.h"
 #include "engine/text/font.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/text_raster.h"
-
-struct SDL_Surface;
 
 namespace engine {
 class Resources;
@@ -38,10 +37,10 @@ class FontLibrary {
   const std::string& language() const { return language_; }
   const text::Font* font() const { return font_ ? &*font_ : nullptr; }
 
-  // Draws `text` white on transparent, fitted to `style.box`: an ARGB8888
-  // surface the caller frees, or nullptr for an empty text. `block` gets the
-  // layout (its size and the margin are what place the surface).
-  SDL_Surface* Render(const std::string& text, const TextStyle& style, text::TextBlock* block);
+  // Draws `text` white on transparent (its coverage in alpha), fitted to
+  // `style.box`; an empty picture for an empty text. `block` gets the layout
+  // (its size and the margin are what place the picture).
+  RgbaPicture Render(const std::string& text, const TextStyle& style, text::TextBlock* block);
 
  private:
   std::string language_;

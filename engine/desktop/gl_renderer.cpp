@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include "engine/desktop/gl_shaders.h"
+#include "engine/desktop/picture_file.h"
 #include "engine/label_layout.h"
 #include "engine/world.h"
 
@@ -259,6 +257,8 @@ void GlRenderer::RenderView(World& world, const CameraDraw& camera, glm::vec3 ey
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
+  // Near first, so that hidden stone is not shaded at all.
+  SortFrontToBack(scene_.opaque, eye);
   DrawMeshes(world, scene_.opaque, view);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -536,22 +536,20 @@ bool GlRenderer::SaveScreenshot(const std::string& path, std::string* error) {
     if (error) *error = "cannot write screenshot \"" + path + "\": no frame has been drawn yet";
     return false;
   }
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, pixels.size.x, pixels.size.y, 32, SDL_PIXELFORMAT_ABGR8888);
-  if (surface == nullptr) {
-    if (error) *error = "cannot write screenshot \"" + path + "\": " + SDL_GetError();
-    return false;
-  }
+  // Rows from the top, and the screen has no see-through.
+  RgbaPicture picture;
+  picture.size = pixels.size;
+  picture.rgba.resize(pixels.rgba.size());
   const std::size_t row = static_cast<std::size_t>(pixels.size.x) * 4;
   for (int y = 0; y < pixels.size.y; ++y) {
-    auto* to = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    std::uint8_t* to = &picture.rgba[y * row];
     const std::uint8_t* from = &pixels.rgba[(pixels.size.y - 1 - y) * row];
     std::copy(from, from + row, to);
-    for (std::size_t x = 3; x < row; x += 4) to[x] = 255;  // the screen has no see-through
+    for (std::size_t x = 3; x < row; x += 4) to[x] = 255;
   }
-  const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!ok && error) *error = "cannot write screenshot \"" + path + "\": " + IMG_GetError();
-  SDL_FreeSurface(surface);
+  std::string problem;
+  const bool ok = WritePngFile(path, picture, &problem);
+  if (!ok && error) *error = "cannot write screenshot: " + problem;
   return ok;
 }
 

@@ -100,22 +100,19 @@ TEST(FontLibraryTest, DrawsFromTheLanguagesAtlasInsideItsBox) {
   style.pixel_size = 20.0f;
   style.box = glm::vec2(100.0f, 90.0f);
   engine::text::TextBlock block;
-  SDL_Surface* surface = fonts.Render("ステージの大きさを選んでください", style, &block);
-  ASSERT_NE(surface, nullptr);
+  const engine::desktop::RgbaPicture picture =
+      fonts.Render("ステージの大きさを選んでください", style, &block);
+  ASSERT_GT(picture.size.x, 0);
   const int pad = engine::text::RasterPadding(block.font_size);
   EXPECT_GE(block.lines.size(), 3u);
   EXPECT_TRUE(block.missing.empty());
   EXPECT_FALSE(block.cut);
-  EXPECT_LE(surface->w, 100 + 2 * pad);
-  EXPECT_LE(surface->h, 90 + 2 * pad);
+  EXPECT_LE(picture.size.x, 100 + 2 * pad);
+  EXPECT_LE(picture.size.y, 90 + 2 * pad);
   // Something is drawn: some pixel is (nearly) fully covered.
   int covered = 0;
-  for (int y = 0; y < surface->h; ++y)
-    for (int x = 0; x < surface->w; ++x)
-      covered += (static_cast<const std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x] >>
-                  24) > 200;
+  for (std::size_t i = 3; i < picture.rgba.size(); i += 4) covered += picture.rgba[i] > 200;
   EXPECT_GT(covered, 50);
-  SDL_FreeSurface(surface);
 
   // A language without an atlas of its own draws with the English letters.
   engine::desktop::FontLibrary other;
