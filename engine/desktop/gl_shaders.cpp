@@ -164,8 +164,8 @@ void main() {
     vec3 glint = vec3(0.0);
     if (u_lamp_range > 0.0) {
       vec3 l = normalize(u_lamp_position - v_world);
-      float spec = pow(max(dot(reflect(-l, wn), view), 0.0), 90.0);
-      glint = u_lamp_colour * spec * 2.5;
+      float shine = pow(max(dot(reflect(-l, wn), view), 0.0), 90.0);
+      glint = u_lamp_colour * shine * 2.5;
     }
     vec3 reflected = mix(u_fog_colour * 1.6, u_lamp_colour * 0.35, 0.5);
     colour = mix(colour * Light(wn, v_world, 1.0), reflected, fresnel) + glint;
