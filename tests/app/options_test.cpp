@@ -31,6 +31,8 @@ TEST(OptionsTest, BadInputNamesTheOption) {
       {{"--start", "BOOT"}, "--start"},
       {{"--set", "=3"}, "--set"},
       {{"--headless=yes"}, "--headless"},
+      {{"--frame-stats", "f.csv"}, "--fast"},
+      {{"--fast", "--frame-stats="}, "--frame-stats"},
   };
   for (const auto& [args, name] : cases) {
     app::ParseResult r = app::ParseOptions(args);
