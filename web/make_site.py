@@ -2,9 +2,10 @@
 """Puts the web page of the game together in one folder to serve.
 
 The game's files go into packs that the page loads into the browser's file
-system: core.pack (the built-in assets, what the build made but the voices,
-and the game's own pages) before
-the game starts, and voices-<language>.pack, one for each language, of which
+system: core.pack (the built-in assets, what the build made but the voices
+and the other languages' glyph atlases, and the game's own pages) before
+the game starts, and voices-<language>.pack (its voices and letters), one
+for each language, of which
 the page fetches only the player's. site.json lists every file with its size
 (for the loading bar), and the service worker gets the list of the files to
 keep and a version that changes with their contents.
@@ -62,16 +63,26 @@ def main():
     own_pages = sorted(args.docs.glob("*.html"))
     # Everything the build made but the voices (pictures, sounds, and what
     # else its tools make) goes into the core; of the built-in assets, all.
+    languages = sorted(p.name for p in (args.generated / "Voice").iterdir() if p.is_dir())
+    # A language's glyph atlas goes with its voices; the English one, which
+    # stands in for a language without one, stays in the core.
+    def language_of(target):
+        name = target.rsplit("/", 1)[-1]
+        for code in languages:
+            if code != "en" and name.startswith(f"glyphs-{code}."):
+                return code
+        return None
     core = files_under(args.assets, "/assets")
     for folder in sorted(p for p in args.generated.iterdir() if p.is_dir()):
         if folder.name != "Voice":
             core += files_under(folder, "/assets-generated/" + folder.name)
     core += [("/docs/" + p.name, p) for p in own_pages]
-    pack(site / "core.pack", core)
-    languages = sorted(p.name for p in (args.generated / "Voice").iterdir() if p.is_dir())
+    pack(site / "core.pack", [e for e in core if language_of(e[0]) is None])
     for code in languages:
         folder = args.generated / "Voice" / code
-        pack(site / f"voices-{code}.pack", files_under(folder, f"/assets-generated/Voice/{code}"))
+        pack(site / f"voices-{code}.pack",
+             files_under(folder, f"/assets-generated/Voice/{code}") +
+             [e for e in core if language_of(e[0]) == code])
 
     # The game's own pages open in a new tab from docs/.
     (site / "docs").mkdir(exist_ok=True)

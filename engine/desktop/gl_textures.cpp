@@ -1,8 +1,6 @@
 #include "engine/desktop/gl_textures.h"
 
-#ifdef __EMSCRIPTEN__
-#include "engine/web/canvas_text.h"
-#else
+#ifndef __EMSCRIPTEN__
 #include <SDL.h>
 #endif
 
@@ -95,11 +93,7 @@ GlFramebuffer* GlTextures::CameraTarget(const std::string& name) {
 }
 
 const GlTexture* GlTextures::Text(const std::string& text, const TextStyle& style) {
-#ifdef __EMSCRIPTEN__
-  if (text.empty() || fonts_ == nullptr) return nullptr;  // the browser draws the letters
-#else
   if (text.empty() || fonts_ == nullptr || !fonts_->open()) return nullptr;
-#endif
   const std::string key = TextKey(text, style);
   auto it = texts_.find(key);
   if (it == texts_.end()) {
