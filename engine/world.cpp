@@ -426,6 +426,8 @@ void World::Step(float delta_time) {
   std::erase_if(timed_destroy_, [this](const TimedDestroy& t) { return time_ >= t.when - 1e-6; });
   audio_->Update(*this);
   RemovePending();
+  // Every change of the frame in one write.
+  store_.Commit();
   events_.Flush();
 }
 

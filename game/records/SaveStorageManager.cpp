@@ -39,8 +39,9 @@ void SaveStorageManager::GetSaveData() {
 }
 
 void SaveStorageManager::Count(std::int32_t& counter, const std::string& key) {
-  counter += 1;
-  world().store().SetInt(key, counter);
+  // The store adds to what it holds, which counts the games of others
+  // sharing it, and stops at the largest count.
+  counter = world().store().AddInt(key, 1);
 }
 
 void SaveStorageManager::IncrementPlayCount() {

@@ -35,6 +35,6 @@ class SaveStorageManager : public engine::Behaviour {
   void ApplySelectedParam();
 
  private:
-  // Adds one in memory and stores the new value at once.
+  // Adds one; the frame's changes are written together at its end.
   void Count(std::int32_t& counter, const std::string& key);
 };

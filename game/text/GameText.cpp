@@ -176,6 +176,8 @@ constexpr const char* kKeyNames[GameText::KIND_COUNT] = {
     "KIT_CHALLENGE_12",
     "KIT_CHALLENGE_13",
     "KIT_CHALLENGE_14",
+    "RECORDS_NOT_SAVED",
+    "RECORDS_DAMAGED",
 };
 
 constexpr bool AllKeysNamed() {

@@ -177,6 +177,8 @@ constexpr TextEntry kEnglish[GameText::KIND_COUNT] = {
     {K::KIT_CHALLENGE_12, "Say nothing about your looks until the last one is over."},
     {K::KIT_CHALLENGE_13, "Count out loud during the whole look."},
     {K::KIT_CHALLENGE_14, "After each look, tell the others about it in five words at most."},
+    {K::RECORDS_NOT_SAVED, "The play records could not be saved."},
+    {K::RECORDS_DAMAGED, "The play records were damaged and have been set aside. Counting starts again."},
 };
 // clang-format on
 

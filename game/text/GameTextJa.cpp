@@ -177,6 +177,8 @@ constexpr TextEntry kJapanese[GameText::KIND_COUNT] = {
     {K::KIT_CHALLENGE_12, "最後にのぞき終わるまで、見たものを何も話さない。"},
     {K::KIT_CHALLENGE_13, "のぞいている間ずっと声に出して数を数える。"},
     {K::KIT_CHALLENGE_14, "のぞくたびに、見たものを5つの言葉以内でほかの人に伝える。"},
+    {K::RECORDS_NOT_SAVED, "プレイの記録を保存できませんでした。"},
+    {K::RECORDS_DAMAGED, "プレイの記録が壊れていたので、別に取っておきました。記録は最初から数え直します。"},
 };
 // clang-format on
 

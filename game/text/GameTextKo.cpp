@@ -177,6 +177,8 @@ constexpr TextEntry kKorean[GameText::KIND_COUNT] = {
     {K::KIT_CHALLENGE_12, "마지막 들여다보기가 끝날 때까지 본 것을 말하지 마세요."},
     {K::KIT_CHALLENGE_13, "들여다보는 내내 소리 내어 숫자를 세세요."},
     {K::KIT_CHALLENGE_14, "들여다볼 때마다 다섯 단어 이내로 다른 사람에게 알려 주세요."},
+    {K::RECORDS_NOT_SAVED, "플레이 기록을 저장하지 못했습니다."},
+    {K::RECORDS_DAMAGED, "플레이 기록이 손상되어 따로 보관해 두었습니다. 기록을 처음부터 다시 셉니다."},
 };
 // clang-format on
 

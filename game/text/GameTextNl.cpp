@@ -177,6 +177,8 @@ constexpr TextEntry kDutch[GameText::KIND_COUNT] = {
     {K::KIT_CHALLENGE_12, "Zeg niets over je blikken tot de laatste voorbij is."},
     {K::KIT_CHALLENGE_13, "Tel hardop tijdens de hele blik."},
     {K::KIT_CHALLENGE_14, "Vertel de anderen na elke blik erover in hoogstens vijf woorden."},
+    {K::RECORDS_NOT_SAVED, "De speelgegevens konden niet worden opgeslagen."},
+    {K::RECORDS_DAMAGED, "De speelgegevens waren beschadigd en zijn apart bewaard. Het tellen begint opnieuw."},
 };
 // clang-format on
 

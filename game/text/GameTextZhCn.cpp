@@ -177,6 +177,8 @@ constexpr TextEntry kSimplifiedChinese[GameText::KIND_COUNT] = {
     {K::KIT_CHALLENGE_12, "最后一次观察结束前，不说任何看到的东西。"},
     {K::KIT_CHALLENGE_13, "整个观察过程中大声数数。"},
     {K::KIT_CHALLENGE_14, "每次观察后，用不超过五个词告诉其他人。"},
+    {K::RECORDS_NOT_SAVED, "无法保存游戏记录。"},
+    {K::RECORDS_DAMAGED, "游戏记录已损坏，已另外保存。记录将重新开始计算。"},
 };
 // clang-format on
 

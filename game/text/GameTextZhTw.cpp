@@ -177,6 +177,8 @@ constexpr TextEntry kTraditionalChinese[GameText::KIND_COUNT] = {
     {K::KIT_CHALLENGE_12, "最後一次觀察結束前，不說任何看到的東西。"},
     {K::KIT_CHALLENGE_13, "整個觀察過程中大聲數數。"},
     {K::KIT_CHALLENGE_14, "每次觀察後，用不超過五個詞告訴其他人。"},
+    {K::RECORDS_NOT_SAVED, "無法儲存遊戲紀錄。"},
+    {K::RECORDS_DAMAGED, "遊戲紀錄已損壞，已另外保存。紀錄將重新開始計算。"},
 };
 // clang-format on
 
