@@ -72,7 +72,11 @@ bool SetUp(engine::World& world, const Options& options) {
   if (data_dir.empty()) {
     world.Log("no data directory: statistics are kept for this run only");
   } else {
-    world.store().Open(data_dir, [&world](const std::string& message) { world.Log(message); });
+    // The player hears of it on screen; whoever started the game, here.
+    world.store().Open(data_dir, [&world](const std::string& message) {
+      std::fprintf(stderr, "tuvrel: %s\n", message.c_str());
+      world.Log(message);
+    });
   }
   return true;
 }
@@ -207,7 +211,17 @@ int Run(const Options& options) {
     world.input().set_source(nullptr);
     code = ReportAutoplay(*player, code);
   }
-  world.events().Close();
+  world.store().Commit();
+  if (world.store().failed_writes() > 0) {
+    std::fprintf(stderr, "tuvrel: the statistics of this run could not all be saved in %s\n",
+                 world.store().file_path().string().c_str());
+    if (code == 0) code = 1;
+  }
+  std::string error;
+  if (!world.events().Close(&error)) {
+    std::fprintf(stderr, "tuvrel: %s\n", error.c_str());
+    if (code == 0) code = 1;
+  }
   return code;
 }
 

@@ -1,7 +1,10 @@
 #include "engine/desktop/gl_renderer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -451,9 +454,29 @@ bool GlRenderer::SaveScreenshot(const std::string& path, std::string* error) {
     std::copy(from, from + row, to);
     for (std::size_t x = 3; x < row; x += 4) to[x] = 255;  // the screen has no see-through
   }
-  const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!ok && error) *error = "cannot write screenshot \"" + path + "\": " + IMG_GetError();
+  // Encoded in memory first, then written with every error checked: the
+  // image library does not see a write that fails only when the file is
+  // closed (a full disk).
+  std::vector<std::uint8_t> png(row * pixels.size.y + pixels.size.y + row * pixels.size.y / 512 +
+                                (64 << 10));
+  SDL_RWops* memory = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+  bool ok = memory != nullptr && IMG_SavePNG_RW(surface, memory, 0) == 0;
+  std::string reason = ok ? "" : IMG_GetError();
+  const Sint64 encoded = memory ? SDL_RWtell(memory) : 0;
+  if (memory) SDL_RWclose(memory);
   SDL_FreeSurface(surface);
+  if (ok) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ok = file != nullptr && std::fwrite(png.data(), 1, static_cast<std::size_t>(encoded), file) ==
+                                static_cast<std::size_t>(encoded);
+    int write_error = errno;
+    if (file != nullptr && std::fclose(file) != 0 && ok) {
+      ok = false;
+      write_error = errno;
+    }
+    if (!ok) reason = std::strerror(write_error);
+  }
+  if (!ok && error) *error = "cannot write screenshot \"" + path + "\": " + reason;
   return ok;
 }
 
