@@ -179,6 +179,22 @@ const std::vector<OptionInfo>& OptionTable() {
   return table;
 }
 
+// The message on one line of plain text: the values it quotes are the
+// player's, and may hold line breaks or other control characters.
+std::string OneLine(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c < 0x20 || c == 0x7f) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+      out += escaped;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 // Options that only make sense together; "" when they fit.
 std::string CheckCombinations(const Options& o) {
   if (!o.screenshot_file.empty() && !o.screenshot_frame)
@@ -196,9 +212,7 @@ std::string CheckCombinations(const Options& o) {
   return "";
 }
 
-}  // namespace
-
-ParseResult ParseOptions(const std::vector<std::string>& args) {
+ParseResult ParseArguments(const std::vector<std::string>& args) {
   ParseResult result;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i];
@@ -235,6 +249,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
   }
   result.error = CheckCombinations(result.options);
+  return result;
+}
+
+}  // namespace
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+  ParseResult result = ParseArguments(args);
+  result.error = OneLine(result.error);
   return result;
 }
 

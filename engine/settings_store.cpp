@@ -171,7 +171,8 @@ bool SettingsStore::Parse(const std::string& text, std::map<std::string, int>& v
   nlohmann::json root;
   try {
     root = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
+    // Syntax errors, and numbers too large for any type ("1E400").
     fault = "is not valid JSON (" + std::string(WithoutExceptionTag(e.what())) + ")";
     return false;
   }

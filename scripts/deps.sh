@@ -23,3 +23,5 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
 # the PDF back with poppler's tools.
 BUILD_PACKAGES+=(libcairo2-dev libpango1.0-dev)
 TEST_PACKAGES+=(poppler-utils)
+# The fuzz targets (fuzz/, scripts/fuzz) are built with clang's libFuzzer.
+TEST_PACKAGES+=(clang)

@@ -218,7 +218,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CorruptCase{"String", "{\"a\": 1, \"b\": \"2\"}", "not an integer under \"b\""},
                     CorruptCase{"TooLarge", "{\"a\": 2147483648}", "out of the integer range"},
                     CorruptCase{"Negative", "{\"b\": 2, \"a\": -1}", "negative count under \"a\""},
-                    CorruptCase{"Exponent", "{\"a\": 1e3}", "not an integer under \"a\""}),
+                    CorruptCase{"Exponent", "{\"a\": 1e3}", "not an integer under \"a\""},
+                    CorruptCase{"NumberBeyondAnyType", "{\"a\": 21474E38647}",
+                                "not valid JSON (number overflow parsing '21474E38647')"}),
     [](const testing::TestParamInfo<CorruptCase>& info) { return info.param.name; });
 
 TEST_F(SettingsStoreTest, UnreadableFileIsKeptAside) {
