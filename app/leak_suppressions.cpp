@@ -17,3 +17,10 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
   return "print_suppressions=0";
 }
+
+// SDL unloads the OpenGL library at exit, and with it Mesa's driver: the
+// leak check that runs after that can no longer name the driver, and the
+// suppressions above miss it. Libraries opened at run time stay loaded.
+extern "C" int dlclose(void*) {
+  return 0;
+}

@@ -16,9 +16,9 @@ void RecordsNotice::OnCreate() {
   auto* canvas = notice->Add<engine::Canvas>();
   canvas->reference_height = kLayoutHeight;
   canvas->sort_order = 100;  // over every scene's own overlay
-  const glm::vec2 size(1500.0f, 96.0f);
+  const glm::vec2 size(1500.0f, 84.0f);
   engine::Object* panel =
-      ui::MakeImage(w, "RecordsNoticePanel", notice, glm::vec2(0.0f, 80.0f), size, kPanelPicture,
+      ui::MakeImage(w, "RecordsNoticePanel", notice, glm::vec2(0.0f, 24.0f), size, kPanelPicture,
                     glm::vec4(0.1f, 0.1f, 0.12f, 0.85f), glm::vec2(0.5f, 0.0f));
   ui::TextStyle style;
   style.font_size = 34.0f;
