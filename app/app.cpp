@@ -11,12 +11,14 @@
 #include "engine/headless/null_servers.h"
 #include "engine/random.h"
 #include "engine/scene_dump.h"
+#include "engine/viewer/viewer_choice.h"
 #include "engine/world.h"
 #include "game/core/Condition.h"
 #include "game/core/ConditionFields.h"
 #include "game/core/GameScenes.h"
 #include "game/core/LangSelector.h"
 #include "game/core/SceneLoader.h"
+#include "game/records/SaveStorageManager.h"
 #include "game/text/GameText.h"
 
 namespace app {
@@ -73,6 +75,7 @@ bool SetUp(engine::World& world, const Options& options) {
     world.Log("no data directory: statistics are kept for this run only");
   } else {
     // The player hears of it on screen; whoever started the game, here.
+    world.store().SetCountKeys(SaveStorageManager::CounterKeys());
     world.store().Open(data_dir, [&world](const std::string& message) {
       std::fprintf(stderr, "tuvrel: %s\n", message.c_str());
       world.Log(message);
@@ -100,8 +103,11 @@ void RunFramesInWindow(engine::desktop::DesktopPlatform& platform, engine::World
   }
 }
 
-engine::desktop::DesktopOptions DesktopOptionsFrom(const Options& options) {
+engine::desktop::DesktopOptions DesktopOptionsFrom(const Options& options,
+                                                   engine::SettingsStore& store) {
   engine::desktop::DesktopOptions desktop;
+  // The goggle asked for is kept for the next time; without one, the kept one.
+  desktop.viewer_profile = engine::viewer::PickViewer(options.viewer, &store).profile;
   if (options.window_size)
     desktop.window_size = glm::ivec2(options.window_size->first, options.window_size->second);
   desktop.viewer_mode = desktop.viewer_mode || options.vr;
@@ -159,6 +165,11 @@ int ReportAutoplay(const autoplay::AutoPlayer& player, int code) {
       std::fprintf(stderr, "tuvrel: %s\n", player.stuck_message().c_str());
       std::fprintf(stderr, "tuvrel: %s before it got stuck\n", player.Summary().c_str());
       return player.ExitCode();
+    case autoplay::AutoPlayer::Outcome::kUnreadableStage:
+      std::fprintf(stderr, "tuvrel: %s\n", player.stuck_message().c_str());
+      std::fprintf(stderr, "tuvrel: %s before the stage that could not be read\n",
+                   player.Summary().c_str());
+      return player.ExitCode();
     case autoplay::AutoPlayer::Outcome::kPlaying:
       break;
   }
@@ -182,7 +193,8 @@ int Run(const Options& options) {
   // The window, the renderer, sound and the devices; gone before the world.
   std::unique_ptr<engine::desktop::DesktopPlatform> platform;
   if (!options.headless) {
-    platform = std::make_unique<engine::desktop::DesktopPlatform>(DesktopOptionsFrom(options));
+    platform = std::make_unique<engine::desktop::DesktopPlatform>(
+        DesktopOptionsFrom(options, world.store()));
     std::string error;
     if (!platform->Open(world, &error)) {
       std::fprintf(stderr, "tuvrel: %s (--headless runs without a window)\n", error.c_str());

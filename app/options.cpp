@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/autoplay/plan.h"
+#include "engine/viewer/viewer_choice.h"
 
 namespace app {
 
@@ -123,6 +124,14 @@ const std::vector<OptionInfo>& OptionTable() {
       {"--vr", nullptr, "the cardboard view (both eyes side by side) in the room and the ruin",
        [](Options& o, const std::string&) {
          o.vr = true;
+         return std::string();
+       }},
+      {"--viewer", "NAME|LINK",
+       "the goggle: first-generation, second-generation, or the link of its QR code; kept",
+       [](Options& o, const std::string& v) {
+         const engine::viewer::ViewerChoice choice = engine::viewer::ChooseViewer(v);
+         if (!choice.error.empty()) return "--viewer: " + choice.error;
+         o.viewer = v;
          return std::string();
        }},
       {"--fast", nullptr, "in the window, fixed 1/60 s frames as fast as they draw, not real time",

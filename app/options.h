@@ -28,6 +28,9 @@ struct Options {
   bool showcase = false;
   // The window: the cardboard view, its size, and a screenshot of a frame.
   bool vr = false;
+  // The goggle: a built-in viewer's name or a viewer's link ("" for the
+  // one chosen before).
+  std::string viewer;
   // In the window: fixed 1/60 s frames as fast as they are drawn.
   bool fast = false;
   std::optional<std::pair<int, int>> window_size;

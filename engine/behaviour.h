@@ -9,6 +9,7 @@
 namespace engine {
 
 using SequenceId = long long;
+class SequenceScheduler;
 
 // A component with the game's own logic. The frame loop calls its moments:
 // OnCreate when its object is made (at once, also inside the copy or the
@@ -48,6 +49,7 @@ class Behaviour : public Component {
  private:
   friend class World;
   friend class Object;
+  friend class SequenceScheduler;
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;

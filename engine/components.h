@@ -7,6 +7,7 @@
 
 #include "engine/mesh.h"
 #include "engine/object.h"
+#include "engine/text/text_layout.h"
 
 // The models of what the servers draw and play. Headless, null servers
 // record them; the desktop servers draw and play them.
@@ -43,12 +44,35 @@ class Camera : public Component {
 };
 
 // A mesh drawn with a material colour (alpha below 1 is see-through).
+// How a mesh's faces are shaded besides its colour.
+enum class Surface {
+  Plain,
+  // Dressed stone: blocks and joints, wear, darker and mossy near the water.
+  Stone,
+  // A water surface: ripples, the light's glint, clear when seen from above.
+  Water,
+  // Smooth and bright with a light rim, so that it reads against stone.
+  RimLit,
+  // Paint that keeps its colour under water's tint (signs, reliefs).
+  Paint,
+};
+
 class MeshRenderer : public Component {
  public:
   std::shared_ptr<const Mesh> mesh;
   glm::vec4 colour{1.0f};
   // Lit by the scene's light, or drawn in its own colour (fire, signs).
   bool unlit = false;
+  Surface surface = Surface::Plain;
+};
+
+// A light that falls off with distance from its object, such as a flame:
+// full at its position, half as bright `range` away. A scene is lit by its
+// first active one.
+class PointLight : public Component {
+ public:
+  glm::vec3 colour{1.0f};
+  float range = 30.0f;
 };
 
 // Three-dimensional text in the scene, facing its forward axis.
@@ -62,11 +86,36 @@ class Text3D : public Component {
 // Billboard particles.
 class ParticleSystem : public Component {
  public:
-  std::string kind = "fire";  // fire, bubbles, splash: how the renderer draws them
   glm::vec4 start_colour{1.0f};
   float start_size = 1.0f;
   float emission_rate = 10.0f;
   bool playing = true;
+
+  // How the particles fly and fade; the game's templates fill these.
+  // Lengths are in start sizes, so that a system grown bigger keeps its
+  // shape. Emitted from a disc of radius `spread` across their direction,
+  // which is up or, with `along_forward`, the emitter's forward axis.
+  bool along_forward = false;
+  float spread = 0.35f;
+  // Speed along the direction and away from the disc's centre (negative:
+  // toward the middle), per second.
+  glm::vec2 speed{1.2f, 2.2f};
+  glm::vec2 sideways_speed{-0.3f, -0.3f};
+  // Falling speed gained per second, and a sway across the direction.
+  float gravity = 0.0f;
+  float wobble = 0.0f;
+  // Seconds a particle lives, and its size as a share of `start_size`.
+  glm::vec2 lifetime{0.5f, 0.9f};
+  glm::vec2 size{0.6f, 1.0f};
+  // At the end of its life: its size as a share of its first, and its colour
+  // (the alpha falls to 0 on the way, faster with a larger `fade_power`).
+  float end_size = 0.3f;
+  glm::vec4 end_colour{1.0f, 0.25f, 0.05f, 1.0f};
+  float fade_power = 1.0f;
+  // Glowing particles add their light (fire); others are see-through.
+  bool additive = true;
+  // Above 0: the whole emission comes within these first seconds (a burst).
+  float burst_seconds = 0.0f;
 };
 
 class Collider : public Component {
@@ -133,6 +182,8 @@ class Label : public Component {
   glm::vec4 colour{1.0f};
   TextAlign align = TextAlign::Center;
   bool bold = false;
+  // How the text fits the label's rectangle: shrink, wrap, grow, cut.
+  text::TextFit fit;
 };
 
 // Extra space between the letters of the Label or Text3D on the same object.

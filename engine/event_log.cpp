@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 EventLog::~EventLog() {
@@ -36,7 +38,23 @@ void EventLog::SetClock(long long frame, double time) {
   time_ = time;
 }
 
-void EventLog::Emit(std::string_view type, const nlohmann::json& fields) {
+namespace {
+
+nlohmann::json ToJson(const EventValue& value) {
+  return std::visit([](const auto& v) { return nlohmann::json(v); }, value.stored());
+}
+
+}  // namespace
+
+void EventLog::Emit(std::string_view type, const EventFields& fields) {
+  if (!file_) return;
+  // The members of a JSON object, as the line has always been written.
+  nlohmann::json object = nlohmann::json::object();
+  for (const auto& [key, value] : fields) object.emplace(key, ToJson(value));
+  EmitJson(type, object);
+}
+
+void EventLog::EmitJson(std::string_view type, const nlohmann::json& fields) {
   if (!file_) return;
   // Ordered, so that every line starts with frame, time and type.
   nlohmann::ordered_json line;

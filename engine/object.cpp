@@ -168,6 +168,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
 }
 
 bool Object::Deliver(std::string_view name, const MessageArg& arg) {
+  World::Running running(world_);
   bool handled = false;
   // Handlers may add components; walk by index over the ones there now.
   std::size_t count = components_.size();

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/wav_file.h"
+
 namespace engine {
 
 namespace {
@@ -41,12 +43,6 @@ std::uint32_t BigEndian32(const std::string& b, std::size_t at) {
   return (std::uint32_t(std::uint8_t(b[at])) << 24) |
          (std::uint32_t(std::uint8_t(b[at + 1])) << 16) |
          (std::uint32_t(std::uint8_t(b[at + 2])) << 8) | std::uint32_t(std::uint8_t(b[at + 3]));
-}
-
-std::uint32_t LittleEndian(const std::string& b, std::size_t at, int bytes) {
-  std::uint32_t v = 0;
-  for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | std::uint8_t(b[at + i]);
-  return v;
 }
 
 }  // namespace
@@ -102,26 +98,10 @@ std::optional<float> Resources::SoundLength(std::string_view path) const {
   auto file = Find(path, {".wav", ""});
   if (!file) return std::nullopt;
   auto bytes = ReadBytes(*file);
-  if (!bytes || bytes->size() < 12 || bytes->compare(0, 4, "RIFF") != 0 ||
-      bytes->compare(8, 4, "WAVE") != 0) {
-    return std::nullopt;
-  }
-  std::uint32_t byte_rate = 0;
-  std::size_t at = 12;
-  while (at + 8 <= bytes->size()) {
-    const std::string id = bytes->substr(at, 4);
-    const std::uint32_t size = LittleEndian(*bytes, at + 4, 4);
-    const std::size_t body = at + 8;
-    if (id == "fmt " && body + 12 <= bytes->size()) {
-      byte_rate = LittleEndian(*bytes, body + 8, 4);
-    } else if (id == "data" && byte_rate > 0) {
-      const std::size_t available = bytes->size() - body;
-      const std::size_t length = size < available ? size : available;
-      return static_cast<float>(static_cast<double>(length) / byte_rate);
-    }
-    at = body + size + (size & 1u);
-  }
-  return std::nullopt;
+  if (!bytes) return std::nullopt;
+  std::optional<WavLayout> layout = ReadWavLayout(*bytes, nullptr);
+  if (!layout || layout->byte_rate <= 0) return std::nullopt;
+  return static_cast<float>(layout->Seconds());
 }
 
 void Resources::RegisterTemplate(const std::string& path, TemplateFactory factory) {

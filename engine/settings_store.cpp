@@ -167,7 +167,7 @@ SettingsStore::~SettingsStore() {
 }
 
 bool SettingsStore::Parse(const std::string& text, std::map<std::string, int>& values,
-                          std::string& fault) {
+                          std::string& fault, const std::set<std::string>& count_keys) {
   nlohmann::json root;
   try {
     root = nlohmann::json::parse(text);
@@ -186,12 +186,13 @@ bool SettingsStore::Parse(const std::string& text, std::map<std::string, int>& v
       fault = "holds a value that is not an integer under \"" + key + "\"";
       return false;
     }
-    if (value.is_number_unsigned() ? value.get<std::uint64_t>() > INT_MAX
-                                   : value.get<std::int64_t>() > INT_MAX) {
+    if (value.is_number_unsigned()
+            ? value.get<std::uint64_t>() > INT_MAX
+            : value.get<std::int64_t>() > INT_MAX || value.get<std::int64_t>() < INT_MIN) {
       fault = "holds a value out of the integer range under \"" + key + "\"";
       return false;
     }
-    if (!value.is_number_unsigned() && value.get<std::int64_t>() < 0) {
+    if (!value.is_number_unsigned() && value.get<std::int64_t>() < 0 && count_keys.count(key)) {
       fault = "holds a negative count under \"" + key + "\"";
       return false;
     }
@@ -240,7 +241,7 @@ void SettingsStore::Load(const fs::path& target) {
     case ReadResult::kMissing:
       return;  // a fresh install
     case ReadResult::kRead:
-      if (Parse(text, values_, fault)) return;
+      if (Parse(text, values_, fault, count_keys_)) return;
       break;
     case ReadResult::kFault:
       break;
@@ -290,7 +291,6 @@ bool SettingsStore::HasKey(const std::string& key) const {
 }
 
 void SettingsStore::SetInt(const std::string& key, int value) {
-  value = std::max(value, 0);
   values_[key] = value;
   pending_[key] = Change{value, 0};
   has_new_changes_ = true;
@@ -332,7 +332,7 @@ bool SettingsStore::Commit() {
     case ReadResult::kMissing:
       break;
     case ReadResult::kRead:
-      if (!Parse(text, values, fault)) MoveAside(target, fault);
+      if (!Parse(text, values, fault, count_keys_)) MoveAside(target, fault);
       break;
     case ReadResult::kFault:
       MoveAside(target, fault);
@@ -340,6 +340,10 @@ bool SettingsStore::Commit() {
   }
   for (const auto& [key, change] : pending_) {
     auto it = values.find(key);
+    if (change.set_to && change.add == 0) {
+      values[key] = *change.set_to;
+      continue;
+    }
     long long base = change.set_to ? *change.set_to : (it == values.end() ? 0 : it->second);
     values[key] = Clamp(base + change.add);
   }

@@ -4,12 +4,13 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace engine {
 
-// The persistent store of whole numbers from 0 by key (counters and
-// settings). A key never written reads as 0.
+// The persistent store of integers by key (counts and settings). A key
+// never written reads as 0.
 //
 // Changes are kept in memory until Commit (the frame loop commits once a
 // frame), and every commit is one atomic read-modify-write under an
@@ -33,7 +34,7 @@ class SettingsStore {
   // the directory is created when missing). A store.json that is a symbolic
   // link is read and written through: its target is updated in its own
   // folder. A file that cannot be read, is not a regular file, or is not a
-  // valid store (not an object of whole numbers from 0 to 2147483647) is
+  // valid store (not an object of 32-bit integers, or a negative count) is
   // moved aside to a name beside it (reported through `report`, which names
   // both files) and the store starts empty. Temporary files left by a
   // writer that was killed are removed. Without a reporter, reports go to
@@ -41,14 +42,17 @@ class SettingsStore {
   void Open(const std::filesystem::path& directory, Reporter report);
   // A store that keeps its values in memory only (tests, or no data directory).
   void OpenInMemory();
+  // The keys that hold counts (before Open): a negative value under one of
+  // them makes the file damaged.
+  void SetCountKeys(std::set<std::string> keys) { count_keys_ = std::move(keys); }
 
   int GetInt(const std::string& key) const;
   bool HasKey(const std::string& key) const;
-  // Sets a value (a negative one is taken as 0); written at the next Commit.
+  // Sets a value; written at the next Commit.
   void SetInt(const std::string& key, int value);
-  // Adds `delta` to the stored value, staying within 0 and 2147483647, and
-  // returns the new value in memory; written at the next Commit, where it
-  // adds to what the file holds by then.
+  // Adds `delta` to a count, staying within 0 and 2147483647, and returns
+  // the new value in memory; written at the next Commit, where it adds to
+  // what the file holds by then.
   int AddInt(const std::string& key, int delta);
 
   // Writes the changes made since the last commit; true when there were
@@ -74,8 +78,8 @@ class SettingsStore {
 
   // Reads the text of a store file into `values`; false with the reason in
   // `fault` ("is not valid JSON (...)") when it is not a valid store.
-  static bool Parse(const std::string& text, std::map<std::string, int>& values,
-                    std::string& fault);
+  static bool Parse(const std::string& text, std::map<std::string, int>& values, std::string& fault,
+                    const std::set<std::string>& count_keys = {});
 
   // For tests only: when set, called while a write has put only the first
   // part of the new contents into the temporary file (already flushed to
@@ -99,6 +103,7 @@ class SettingsStore {
   void Report(const std::string& message) const;
 
   std::map<std::string, int> values_;
+  std::set<std::string> count_keys_;
   std::map<std::string, Change> pending_;
   bool has_new_changes_ = false;
   std::filesystem::path file_path_;

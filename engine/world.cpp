@@ -5,14 +5,36 @@
 #include <cstdio>
 #include <iostream>
 
+#include "engine/failure.h"
 #include "engine/headless/null_servers.h"
 
 namespace engine {
 
-World* World::current_ = nullptr;
+World* World::running_ = nullptr;
 
-World::World() {
-  current_ = this;
+namespace {
+
+// Every world alive, in the order they were made.
+std::vector<World*>& Living() {
+  static std::vector<World*> living;
+  return living;
+}
+
+}  // namespace
+
+World::Running::Running(World& world) : world_(world), previous_(std::exchange(running_, &world)) {
+  ++world_.running_depth_;
+}
+
+World::Running::~Running() {
+  --world_.running_depth_;
+  running_ = previous_;
+}
+
+World::World()
+    : taps_(objects_, layout_, events_, [this](const std::string& where) { LogFailure(where); }),
+      sequences_(clock_, [this](const std::string& line) { Log(line); }) {
+  Living().push_back(this);
   render_ = std::make_unique<NullRenderServer>();
   audio_ = std::make_unique<NullAudioServer>();
   system_ = std::make_unique<HeadlessSystem>();
@@ -23,20 +45,18 @@ World::World() {
 }
 
 World::~World() {
-  for (auto& s : sequences_)
-    if (s.handle) s.handle.destroy();
-  sequences_.clear();
+  sequences_.Clear();
   // Behaviours go before the objects that hold them; no moments run now.
   behaviours_.clear();
   objects_.clear();
-  if (current_ == this) current_ = nullptr;
+  std::erase(Living(), this);
 }
 
 World& World::Current() {
-  return *current_;
+  return running_ ? *running_ : *Living().back();
 }
 bool World::HasCurrent() {
-  return current_ != nullptr;
+  return running_ || !Living().empty();
 }
 
 // ---------------------------------------------------------------- objects
@@ -96,6 +116,7 @@ void World::Attached(Component& component) {
 }
 
 void World::Run(Behaviour& b, Moment moment) {
+  Running running(*this);
   try {
     switch (moment) {
       case Moment::Create:
@@ -128,14 +149,7 @@ void World::Run(Behaviour& b, Moment moment) {
 }
 
 void World::LogFailure(const std::string& where) {
-  std::string what = "unknown error";
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    what = e.what();
-  } catch (...) {
-  }
-  Log("ERROR: " + where + " failed: " + what);
+  Log("ERROR: " + where + " failed: " + WhatFailed());
 }
 
 void World::CreateNow(Behaviour& b) {
@@ -240,7 +254,7 @@ void World::Destroy(Component* component) {
 }
 
 void World::DestroyAfter(Object* object, float seconds) {
-  if (object) timed_destroy_.push_back({object, time_ + seconds});
+  timed_destruction_.Add(object, clock_.time + seconds);
 }
 
 void World::MarkPersistent(Object* object) {
@@ -268,15 +282,14 @@ Object* World::FindByName(std::string_view name) const {
 
 void World::ComponentGone(Component& component) {
   if (auto* b = dynamic_cast<Behaviour*>(&component)) {
-    DropSequencesOf(*b);
+    sequences_.Drop(*b);
     std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
     std::replace(pending_start_.begin(), pending_start_.end(), b, static_cast<Behaviour*>(nullptr));
     std::replace(pending_create_.begin(), pending_create_.end(), b,
                  static_cast<Behaviour*>(nullptr));
   }
   if (auto* s = dynamic_cast<SoundSource*>(&component)) audio_->Forget(*s);
-  if (auto* button = dynamic_cast<Button*>(&component); button && button == pressed_button_)
-    pressed_button_ = nullptr;
+  if (auto* button = dynamic_cast<Button*>(&component)) taps_.Forget(button);
 }
 
 void World::EndBehaviour(Behaviour& b, bool active) {
@@ -299,7 +312,7 @@ void World::DestroyNow(const std::vector<Object*>& doomed) {
     for (auto& c : o->components_) ComponentGone(*c);
     tweens_.Forget(o);
   }
-  std::erase_if(timed_destroy_, [](const TimedDestroy& t) { return t.object->destroy_pending_; });
+  timed_destruction_.ForgetDestroyed();
   std::erase_if(pending_destroy_objects_, [](Object* o) { return o->destroy_pending_; });
   std::erase_if(pending_destroy_components_,
                 [](Component* c) { return c->object()->destroy_pending_; });
@@ -349,82 +362,70 @@ void World::RemovePending() {
 // ---------------------------------------------------------------- scenes
 
 void World::RegisterScene(int number, std::string name, SceneBuilder builder) {
-  for (auto& s : scenes_)
-    if (s.number == number) {
-      s.name = std::move(name);
-      s.builder = std::move(builder);
-      return;
-    }
-  scenes_.push_back({number, std::move(name), std::move(builder)});
-}
-
-std::string World::SceneName(int number) const {
-  for (auto& s : scenes_)
-    if (s.number == number) return s.name;
-  return std::to_string(number);
-}
-
-std::optional<int> World::SceneNumber(std::string_view name) const {
-  for (auto& s : scenes_)
-    if (s.name == name) return s.number;
-  return std::nullopt;
+  scenes_.Register(number, std::move(name), std::move(builder));
 }
 
 void World::LoadScene(int number) {
-  const Scene* scene = nullptr;
-  for (auto& s : scenes_)
-    if (s.number == number) scene = &s;
-  if (!scene) {
+  if (!scenes_.Find(number)) {
     Log("ERROR: no scene number " + std::to_string(number));
     return;
   }
+  // Code of this world is running and may stand on the objects the load
+  // would free: the frame carries the load out at its end.
+  if (running_depth_ > 0) {
+    scenes_.Request(number);
+    return;
+  }
+  LoadSceneNow(number);
+}
+
+void World::LoadSceneNow(int number) {
+  const SceneLoading::Scene* scene = scenes_.Find(number);
+  if (!scene) return;
+  Running running(*this);
+  // The builder may register scenes, which moves the list.
+  SceneBuilder builder = scene->builder;
+  std::string name = scene->name;
   std::vector<Object*> doomed;
   for (auto& o : objects_)
     if (!o->parent_ && !o->persistent_) o->CollectSubtree(doomed);
   DestroyNow(doomed);
-  pressed_button_ = nullptr;
-  active_scene_ = number;
+  taps_.Forget(nullptr);
+  scenes_.set_active(number);
   render_environment_ = RenderEnvironment{};
   BeginBatch();
-  scene->builder(*this);
+  builder(*this);
   EndBatch();
-  events_.Emit("load", {{"scene", scene->name}});
-}
-
-TapDispatcher* World::tap_dispatcher() const {
-  for (auto& o : objects_)
-    if (o->ActiveInHierarchy())
-      if (auto* d = o->Get<TapDispatcher>()) return d;
-  return nullptr;
+  events_.Emit("load", {{"scene", name}});
 }
 
 // ---------------------------------------------------------------- frames
 
 void World::Step(float delta_time) {
-  ++frame_count_;
-  time_ = frame_count_ == 0 ? 0.0 : time_ + delta_time;
-  delta_time_ = delta_time;
-  events_.SetClock(frame_count_, time_);
-  input_.BeginFrame(frame_count_);
-  fade_.Tick(delta_time_, [this](int scene) { LoadScene(scene); });
+  Running running(*this);
+  ++clock_.frame;
+  clock_.time = clock_.frame == 0 ? 0.0 : clock_.time + delta_time;
+  clock_.delta = delta_time;
+  events_.SetClock(clock_.frame, clock_.time);
+  input_.BeginFrame(clock_.frame);
+  fade_.Tick(clock_.delta, [this](int scene) { LoadSceneNow(scene); });
   RunPendingStarts();
-  DispatchTaps();
+  taps_.Route(input_.state());
   std::size_t count = behaviours_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Behaviour* b = behaviours_[i];
     if (b && b->started_ && b->IsActiveAndEnabled()) Run(*b, Moment::Frame);
   }
-  ResumeSequences();
-  tweens_.Update(delta_time_, frame_count_);
+  sequences_.Resume();
+  tweens_.Update(clock_.delta, clock_.frame);
   count = behaviours_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Behaviour* b = behaviours_[i];
     if (b && b->started_ && b->IsActiveAndEnabled()) Run(*b, Moment::Gui);
   }
-  for (std::size_t i = 0; i < timed_destroy_.size(); ++i)
-    if (time_ >= timed_destroy_[i].when - 1e-6) Destroy(timed_destroy_[i].object);
-  std::erase_if(timed_destroy_, [this](const TimedDestroy& t) { return time_ >= t.when - 1e-6; });
+  for (Object* o : timed_destruction_.TakeDue(clock_.time)) Destroy(o);
   audio_->Update(*this);
+  if (std::optional<int> next = scenes_.TakeRequest()) LoadSceneNow(*next);
   RemovePending();
   // Every change of the frame in one write.
   store_.Commit();
@@ -445,264 +446,10 @@ void World::RunPendingStarts() {
   pending_start_.clear();
 }
 
-void World::DispatchTaps() {
-  const InputState& in = input_.state();
-  if (!in.pointer_pressed && !in.pointer_released) return;
-  TapDispatcher* dispatcher = tap_dispatcher();
-  bool live = dispatcher && dispatcher->enabled;
-  if (in.pointer_pressed) pressed_button_ = live ? ButtonAt(in.pointer_position) : nullptr;
-  if (in.pointer_released) {
-    Button* pressed = pressed_button_;
-    pressed_button_ = nullptr;
-    if (!live || !pressed) return;
-    Button* button = ButtonAt(in.pointer_position);
-    if (button != pressed) return;
-    events_.Emit("tap", {{"object", button->object()->name()}});
-    if (!button->on_click) return;
-    try {
-      button->on_click();
-    } catch (...) {
-      LogFailure("button '" + button->object()->name() + "' on_click");
-    }
-  }
-}
-
-// ---------------------------------------------------------------- sequences
-
-SequenceId World::StartSequence(Behaviour& owner, Sequence sequence) {
-  Sequence::Handle h = sequence.Release();
-  if (!h) return 0;
-  RunningSequence entry{h, &owner, next_sequence_id_++, 0.0, 0, false};
-  if (h.done()) {
-    ++owner.running_sequences_;
-    FinishSequence(entry);
-    return entry.id;
-  }
-  if (owner.removed() || !owner.object()->ActiveInHierarchy()) {
-    h.destroy();
-    return 0;
-  }
-  ++owner.running_sequences_;
-  Suspend(entry);
-  entry.wake_frame = frame_count_ + 1;
-  sequences_.push_back(entry);
-  return entry.id;
-}
-
-bool World::Suspend(RunningSequence& entry) {
-  auto& p = entry.handle.promise();
-  entry.wake_frame = frame_count_ + 1;
-  entry.wake_time = p.wait == Sequence::promise_type::Wait::Seconds ? time_ + p.seconds : 0.0;
-  return true;
-}
-
-void World::FinishSequence(RunningSequence& entry) {
-  if (!entry.handle) return;
-  auto& p = entry.handle.promise();
-  if (p.error) {
-    std::string who = entry.owner ? entry.owner->ClassName() : std::string("a removed behaviour");
-    try {
-      std::rethrow_exception(p.error);
-    } catch (const std::exception& e) {
-      Log("ERROR: a sequence of " + who + " stopped: " + e.what());
-    } catch (...) {
-      Log("ERROR: a sequence of " + who + " stopped");
-    }
-  }
-  entry.handle.destroy();
-  entry.handle = {};
-  entry.dead = true;
-  if (entry.owner) --entry.owner->running_sequences_;
-}
-
-void World::DropSequencesOf(Behaviour& owner) {
-  if (owner.running_sequences_ == 0) return;
-  for (auto& s : sequences_) {
-    if (s.owner != &owner || !s.handle) continue;
-    s.dead = true;
-    s.owner = nullptr;
-    if (s.handle == running_handle_) continue;  // finished once it yields
-    s.handle.destroy();
-    s.handle = {};
-  }
-  owner.running_sequences_ = 0;
-}
-
-void World::StopSequence(Behaviour& owner, SequenceId id) {
-  for (auto& s : sequences_)
-    if (s.owner == &owner && s.id == id) s.dead = true;
-}
-
-void World::StopSequences(Behaviour& owner) {
-  if (owner.running_sequences_ == 0) return;
-  for (auto& s : sequences_)
-    if (s.owner == &owner) s.dead = true;
-}
-
-std::size_t World::running_sequences() const {
-  std::size_t n = 0;
-  for (auto& s : sequences_)
-    if (s.handle && !s.dead) ++n;
-  return n;
-}
-
-void World::ResumeSequences() {
-  std::size_t count = sequences_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (!sequences_[i].handle) continue;
-    if (!sequences_[i].dead && !sequences_[i].owner->object()->ActiveInHierarchy())
-      sequences_[i].dead = true;
-    if (sequences_[i].dead) continue;
-    RunningSequence& e = sequences_[i];
-    if (frame_count_ < e.wake_frame) continue;
-    auto& p = e.handle.promise();
-    using Wait = Sequence::promise_type::Wait;
-    if (p.wait == Wait::Seconds && time_ < e.wake_time - 1e-6) continue;
-    if (p.wait == Wait::Until && p.until) {
-      bool ready = false;
-      try {
-        ready = p.until();
-      } catch (...) {
-        p.error = std::current_exception();  // logged when the sequence is finished below
-        sequences_[i].dead = true;
-        continue;
-      }
-      if (!ready) continue;
-    }
-    // The condition and the step may start sequences, which moves the list:
-    // from here on only the index is safe, not `e`.
-    p.wait = Wait::None;
-    Sequence::Handle h = sequences_[i].handle;
-    running_handle_ = h;
-    h.resume();
-    running_handle_ = {};
-    if (h.done())
-      FinishSequence(sequences_[i]);
-    else
-      Suspend(sequences_[i]);
-  }
-  // Ended and stopped sequences leave the list.
-  for (auto& s : sequences_)
-    if (s.dead && s.handle) FinishSequence(s);
-  std::erase_if(sequences_, [](const RunningSequence& s) { return !s.handle; });
-}
-
 // ---------------------------------------------------------------- facilities
 
 void World::Animate(Object* object, const TweenSpec& tween) {
-  if (object) tweens_.Start(*object, tween, frame_count_);
-}
-
-static std::optional<float> HitSphere(glm::vec3 o, glm::vec3 d, glm::vec3 c, float r) {
-  glm::vec3 oc = o - c;
-  float cc = glm::dot(oc, oc) - r * r;
-  if (cc < 0.0f) return std::nullopt;  // rays that start inside see nothing of it
-  float b = glm::dot(oc, d);
-  float disc = b * b - cc;
-  if (disc < 0.0f) return std::nullopt;
-  float t = -b - std::sqrt(disc);
-  if (t < 0.0f) return std::nullopt;
-  return t;
-}
-
-static std::optional<float> HitBox(const Object& obj, const BoxCollider& box, glm::vec3 o,
-                                   glm::vec3 d) {
-  glm::mat4 inv = glm::inverse(obj.WorldMatrix());
-  glm::vec3 lo = glm::vec3(inv * glm::vec4(o, 1.0f)) - box.center;
-  glm::vec3 ld = glm::vec3(inv * glm::vec4(d, 0.0f));
-  glm::vec3 half = box.size * 0.5f;
-  float tmin = -1e30f, tmax = 1e30f;
-  bool inside = true;
-  for (int a = 0; a < 3; ++a) {
-    if (std::fabs(lo[a]) > half[a]) inside = false;
-    if (std::fabs(ld[a]) < 1e-12f) {
-      if (std::fabs(lo[a]) > half[a]) return std::nullopt;
-      continue;
-    }
-    float t1 = (-half[a] - lo[a]) / ld[a];
-    float t2 = (half[a] - lo[a]) / ld[a];
-    if (t1 > t2) std::swap(t1, t2);
-    tmin = std::max(tmin, t1);
-    tmax = std::min(tmax, t2);
-    if (tmin > tmax) return std::nullopt;
-  }
-  if (inside || tmin < 0.0f) return std::nullopt;
-  return tmin;  // the local ray keeps the world's parameter: d is a unit vector
-}
-
-std::optional<RaycastHit> World::Raycast(glm::vec3 origin, glm::vec3 direction,
-                                         float max_distance) {
-  if (glm::length(direction) < 1e-12f) return std::nullopt;
-  glm::vec3 d = glm::normalize(direction);
-  std::optional<RaycastHit> best;
-  for (auto& o : objects_) {
-    if (!o->ActiveInHierarchy()) continue;
-    for (auto& c : o->components_) {
-      auto* col = dynamic_cast<Collider*>(c.get());
-      if (!col || !col->enabled) continue;
-      std::optional<float> t;
-      if (auto* s = dynamic_cast<SphereCollider*>(col)) {
-        glm::vec3 scale = glm::abs(o->LossyScale());
-        float r = s->radius * std::max(scale.x, std::max(scale.y, scale.z));
-        t = HitSphere(origin, d, o->TransformPoint(s->center), r);
-      } else if (auto* b = dynamic_cast<BoxCollider*>(col)) {
-        t = HitBox(*o, *b, origin, d);
-      }
-      if (!t || *t > max_distance) continue;
-      if (!best || *t < best->distance) best = RaycastHit{col, o.get(), origin + d * *t, *t};
-    }
-  }
-  return best;
-}
-
-std::optional<World::ScreenRect> World::UiScreenRect(const Object& object) const {
-  // Walk up to the canvas, then place each level inside the one above it.
-  std::vector<const Object*> chain;
-  const Canvas* canvas = nullptr;
-  for (const Object* o = &object; o; o = o->Parent()) {
-    if ((canvas = o->Get<Canvas>())) break;
-    chain.push_back(o);
-  }
-  if (!canvas) return std::nullopt;
-  glm::vec2 screen(screen_size_);
-  ScreenRect rect{{0.0f, 0.0f}, screen};
-  glm::vec2 scale(canvas->ScaleFactor(screen));
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    const Object* o = *it;
-    const UiRect* ui = o->Get<UiRect>();
-    glm::vec2 anchor = ui ? ui->anchor : glm::vec2(0.5f);
-    glm::vec2 point = rect.min + anchor * rect.size + glm::vec2(o->LocalPosition()) * scale;
-    scale *= glm::vec2(o->LocalScale());
-    glm::vec2 size = ui ? ui->size * scale : glm::vec2(0.0f);
-    glm::vec2 pivot = ui ? ui->pivot : glm::vec2(0.5f);
-    glm::vec2 min = point - pivot * size;
-    for (int a = 0; a < 2; ++a)
-      if (size[a] < 0.0f) {
-        min[a] += size[a];
-        size[a] = -size[a];
-      }
-    rect = {min, size};
-  }
-  return rect;
-}
-
-static void CollectButtons(const World& world, Object& o, glm::vec2 p, Button*& hit) {
-  if (!o.ActiveSelf()) return;
-  if (auto* b = o.Get<Button>(); b && b->interactable && o.Get<UiRect>())
-    if (auto rect = world.UiScreenRect(o); rect && rect->Contains(p)) hit = b;
-  for (Object* c : o.Children()) CollectButtons(world, *c, p, hit);
-}
-
-Button* World::ButtonAt(glm::vec2 point) const {
-  std::vector<std::pair<int, Object*>> canvases;
-  for (auto& o : objects_)
-    if (auto* c = o->Get<Canvas>(); c && o->ActiveInHierarchy())
-      canvases.push_back({c->sort_order, o.get()});
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](auto& a, auto& b) { return a.first < b.first; });
-  Button* hit = nullptr;
-  for (auto& [order, o] : canvases) CollectButtons(*this, *o, point, hit);
-  return hit;
+  if (object) tweens_.Start(*object, tween, clock_.frame);
 }
 
 void World::set_render_server(std::unique_ptr<RenderServer> server) {

@@ -10,32 +10,31 @@
 #include "engine/behaviour.h"
 #include "engine/components.h"
 #include "engine/event_log.h"
+#include "engine/frame_clock.h"
 #include "engine/input.h"
 #include "engine/object.h"
+#include "engine/physics.h"
 #include "engine/render_environment.h"
 #include "engine/resources.h"
+#include "engine/scene_loading.h"
 #include "engine/screen_fade.h"
 #include "engine/sequence.h"
+#include "engine/sequence_scheduler.h"
 #include "engine/servers.h"
 #include "engine/settings_store.h"
+#include "engine/tap_router.h"
+#include "engine/timed_destruction.h"
 #include "engine/tween.h"
+#include "engine/ui_layout.h"
 
 namespace engine {
 
-struct RaycastHit {
-  Collider* collider = nullptr;
-  Object* object = nullptr;
-  glm::vec3 point{0.0f};
-  float distance = 0.0f;
-};
-
-// A scene is code that makes its objects and wires their references, as a
-// saved scene would.
-using SceneBuilder = std::function<void(World&)>;
-
-// The scene graph, the frame loop and everything the game reaches through
-// them: time, scenes, the screen fade, property animations, input, physics,
-// resources, the settings store, the event log, the servers and the system.
+// The scene graph and the frame loop, and the coordinator of the facilities
+// the game reaches through it: scene loading, the screen fade, sequences,
+// property animations, input, taps, the overlay's layout, physics, timed
+// removals, resources, the settings store, the event log, the servers and the
+// system. Each facility changes the scene only at its own step of the frame
+// (see Step).
 class World {
  public:
   World();
@@ -43,7 +42,9 @@ class World {
   World& operator=(const World&) = delete;
   ~World();
 
-  // The world the frame loop is running (for code that has no object).
+  // For static helpers that have no object: the world whose frame (or
+  // behaviour moment, or scene build) is running; outside of them, the
+  // latest made of the worlds alive.
   static World& Current();
   static bool HasCurrent();
 
@@ -57,7 +58,7 @@ class World {
   // Removal at the end of the current frame.
   void Destroy(Object* object);
   void Destroy(Component* component);
-  // Removal after `seconds` of game time.
+  // Removal after `seconds` of game time (at the frame's timed-removal step).
   void DestroyAfter(Object* object, float seconds);
   void MarkPersistent(Object* object);
   Object* FindWithTag(std::string_view tag) const;
@@ -72,45 +73,49 @@ class World {
 
   // Scenes.
   void RegisterScene(int number, std::string name, SceneBuilder builder);
-  // Destroys every object but the persistent ones and builds the scene.
+  // Destroys every object but the persistent ones and builds the scene. While
+  // a frame, a behaviour moment or a scene build runs, the load is a request
+  // carried out at the end of the frame (a later request replaces it);
+  // otherwise it happens at once. An unknown number is logged at once.
   void LoadScene(int number);
-  int active_scene() const { return active_scene_; }
-  std::string SceneName(int number) const;
-  std::optional<int> SceneNumber(std::string_view name) const;
+  int active_scene() const { return scenes_.active(); }
+  std::string SceneName(int number) const { return scenes_.Name(number); }
+  std::optional<int> SceneNumber(std::string_view name) const { return scenes_.Number(name); }
+  SceneLoading& scenes() { return scenes_; }
   // The tap dispatcher of the current scene, if it has one.
-  TapDispatcher* tap_dispatcher() const;
+  TapDispatcher* tap_dispatcher() const { return taps_.dispatcher(); }
 
   // Frames.
   void Step(float delta_time);
-  float delta_time() const { return delta_time_; }
-  double time() const { return time_; }
-  long long frame_count() const { return frame_count_; }
+  float delta_time() const { return clock_.delta; }
+  double time() const { return clock_.time; }
+  long long frame_count() const { return clock_.frame; }
+  const FrameClock& clock() const { return clock_; }
   int target_frame_rate() const { return target_frame_rate_; }
   void SetTargetFrameRate(int fps) { target_frame_rate_ = fps; }
   void RequestQuit() { quit_requested_ = true; }
   bool quit_requested() const { return quit_requested_; }
 
   // Screen pixels.
-  glm::ivec2 screen_size() const { return screen_size_; }
-  void set_screen_size(glm::ivec2 size) { screen_size_ = size; }
-  // The rectangle (min, size) of a UI object on the screen, in pixels.
-  struct ScreenRect {
-    glm::vec2 min{0.0f};
-    glm::vec2 size{0.0f};
-    bool Contains(glm::vec2 p) const {
-      return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
-    }
-  };
-  std::optional<ScreenRect> UiScreenRect(const Object& object) const;
+  glm::ivec2 screen_size() const { return layout_.screen_size(); }
+  void set_screen_size(glm::ivec2 size) { layout_.set_screen_size(size); }
+  using ScreenRect = engine::ScreenRect;
+  std::optional<ScreenRect> UiScreenRect(const Object& object) const {
+    return layout_.RectOf(object);
+  }
   // The topmost active, interactable button under a screen point.
-  Button* ButtonAt(glm::vec2 point) const;
+  Button* ButtonAt(glm::vec2 point) const { return layout_.ButtonAt(point); }
+  const UiLayout& layout() const { return layout_; }
 
   // Facilities.
   ScreenFade& fade() { return fade_; }
   void Animate(Object* object, const TweenSpec& tween);
   Tweens& tweens() { return tweens_; }
   Input& input() { return input_; }
-  std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float max_distance);
+  std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float max_distance) {
+    return physics_.Raycast(origin, direction, max_distance);
+  }
+  const Physics& physics() const { return physics_; }
   Resources& resources() { return resources_; }
   SettingsStore& store() { return store_; }
   EventLog& events() { return events_; }
@@ -120,6 +125,18 @@ class World {
   void set_render_environment(const RenderEnvironment& environment) {
     render_environment_ = environment;
   }
+
+  // The language texts are drawn in ("ja", "en", "nl", "zh-CN", "zh-TW",
+  // "ko": it picks the glyph atlas) and the platform's own help in that
+  // language, a hint line and the controls; the game sets them when it has
+  // chosen its language.
+  struct PlatformTexts {
+    std::string language = "en";
+    std::string help_hint;
+    std::string help_controls;
+  };
+  const PlatformTexts& platform_texts() const { return platform_texts_; }
+  void set_platform_texts(PlatformTexts texts) { platform_texts_ = std::move(texts); }
 
   // Servers and system services (null ones until others are plugged in).
   void set_render_server(std::unique_ptr<RenderServer> server);
@@ -139,31 +156,29 @@ class World {
   void set_verbose(bool verbose) { verbose_ = verbose; }
 
   // Sequences (through Behaviour::StartSequence).
-  SequenceId StartSequence(Behaviour& owner, Sequence sequence);
-  void StopSequence(Behaviour& owner, SequenceId id);
-  void StopSequences(Behaviour& owner);
-  std::size_t running_sequences() const;
+  SequenceId StartSequence(Behaviour& owner, Sequence sequence) {
+    return sequences_.Start(owner, std::move(sequence));
+  }
+  void StopSequence(Behaviour& owner, SequenceId id) { sequences_.Stop(owner, id); }
+  void StopSequences(Behaviour& owner) { sequences_.StopAll(owner); }
+  std::size_t running_sequences() const { return sequences_.running(); }
 
  private:
   friend class Object;
   friend class Behaviour;
 
-  struct RunningSequence {
-    Sequence::Handle handle;
-    Behaviour* owner;
-    SequenceId id;
-    double wake_time;
-    long long wake_frame;
-    bool dead;
-  };
-  struct Scene {
-    int number;
-    std::string name;
-    SceneBuilder builder;
-  };
-  struct TimedDestroy {
-    Object* object;
-    double when;
+  // While it lives, `world` is the one whose code runs: Current() answers
+  // it, and scene loads wait for the frame's end.
+  class Running {
+   public:
+    explicit Running(World& world);
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+    ~Running();
+
+   private:
+    World& world_;
+    World* previous_;
   };
 
   enum class Moment { Create, Enable, Disable, SceneStart, Frame, Gui, Destroy };
@@ -179,16 +194,13 @@ class World {
   void Activated(Object& root);
   void Deactivated(Object& root);
   void RunPendingStarts();
-  void DispatchTaps();
-  void ResumeSequences();
-  bool Suspend(RunningSequence& entry);
-  void FinishSequence(RunningSequence& entry);
-  void DropSequencesOf(Behaviour& owner);
   void RemovePending();
   void DestroyNow(const std::vector<Object*>& doomed);
   void ComponentGone(Component& component);
+  void LoadSceneNow(int number);
 
-  static World* current_;
+  // The world whose code runs, innermost first.
+  static World* running_;
 
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Behaviour*> behaviours_;
@@ -196,31 +208,28 @@ class World {
   std::vector<Behaviour*> pending_start_;
   std::vector<Object*> pending_destroy_objects_;
   std::vector<Component*> pending_destroy_components_;
-  std::vector<TimedDestroy> timed_destroy_;
-  std::vector<RunningSequence> sequences_;
-  SequenceId next_sequence_id_ = 1;
-  Sequence::Handle running_handle_{};
   int batch_depth_ = 0;
   int next_object_id_ = 0;
+  int running_depth_ = 0;
 
-  std::vector<Scene> scenes_;
-  int active_scene_ = -1;
-
-  float delta_time_ = 0.0f;
-  double time_ = 0.0;
-  long long frame_count_ = -1;
+  FrameClock clock_;
   int target_frame_rate_ = 60;
   bool quit_requested_ = false;
-  glm::ivec2 screen_size_{1280, 720};
-  Button* pressed_button_ = nullptr;
 
   RenderEnvironment render_environment_;
+  PlatformTexts platform_texts_;
+  EventLog events_;
+  SceneLoading scenes_;
+  UiLayout layout_{objects_};
+  TapRouter taps_;
+  Physics physics_{objects_};
+  TimedDestruction timed_destruction_;
+  SequenceScheduler sequences_;
   ScreenFade fade_;
   Tweens tweens_;
   Input input_;
   Resources resources_;
   SettingsStore store_;
-  EventLog events_;
   std::unique_ptr<RenderServer> render_;
   std::unique_ptr<AudioServer> audio_;
   std::unique_ptr<SystemServices> system_;

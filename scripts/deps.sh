@@ -17,8 +17,9 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libglm-dev nlohmann-json3-dev
                 libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libepoxy-dev
                 libfontconfig-dev fonts-noto-cjk fonts-dejavu-core libgl1-mesa-dri
                 espeak-ng)
-# The drawing tests run in a virtual X server with Mesa's software renderer.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+# The drawing tests run in a virtual X server with Mesa's software renderer;
+# scripts/tidy runs clang-tidy.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang-tidy)
 # The play kit (tools/kit) draws its PDF with Cairo and Pango; its tests read
 # the PDF back with poppler's tools.
 BUILD_PACKAGES+=(libcairo2-dev libpango1.0-dev)

@@ -20,6 +20,8 @@ constexpr int kGame = 3;
 constexpr int kAnswer = 4;
 // Boot and any scene the plan does not visit hand on within this.
 constexpr double kOtherSceneWait = 10.0;
+// The object of the game's notice of a stage that could not be read.
+constexpr const char* kStageFaultNotice = "StageFaultNotice";
 
 std::string Count(int n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -43,6 +45,7 @@ void AutoPlayer::Poll(engine::InputState& state, long long) {
   if (outcome_ == Outcome::kPlaying) {
     const int games = progress_.games;
     if (senses_.SceneInstance() != scene_instance_) SceneChanged();
+    if (CheckUnreadableStage()) return;
     if (tactic_ && !progress_.finished) tactic_->Act(context_);
     if (progress_.games != games) NoteGame();
     if (progress_.finished) {
@@ -92,6 +95,17 @@ void AutoPlayer::NoteGame() {
                          {"peak_kb", memory.peak_kb}});
 }
 
+bool AutoPlayer::CheckUnreadableStage() {
+  if (!senses_.Visible(kStageFaultNotice)) return false;
+  const std::string scene = world_.SceneName(senses_.scene());
+  stuck_message_ = "autoplay: the game says the stage could not be read (seen in " + scene +
+                   "); the log names the map and what is wrong with it";
+  outcome_ = Outcome::kUnreadableStage;
+  context_.Note("unreadable_stage", {{"scene", scene}, {"games", progress_.games}});
+  world_.RequestQuit();
+  return true;
+}
+
 void AutoPlayer::CheckStuck() {
   const double longest = tactic_ ? tactic_->LongestWait(context_) : kOtherSceneWait;
   const double stayed = context_.now() - scene_since_;
@@ -121,6 +135,8 @@ int AutoPlayer::ExitCode() const {
       return 0;
     case Outcome::kStuck:
       return 3;
+    case Outcome::kUnreadableStage:
+      return 4;
     case Outcome::kPlaying:
       break;
   }

@@ -20,7 +20,8 @@ namespace autoplay {
 // the world to quit.
 class AutoPlayer : public engine::InputSource {
  public:
-  enum class Outcome { kPlaying, kDone, kStuck };
+  // kUnreadableStage: the game said on screen that the stage could not be read.
+  enum class Outcome { kPlaying, kDone, kStuck, kUnreadableStage };
 
   AutoPlayer(engine::World& world, Plan plan);
   ~AutoPlayer() override;
@@ -31,9 +32,11 @@ class AutoPlayer : public engine::InputSource {
   const Progress& progress() const { return progress_; }
   // "autoplay: games 1, looks 4, successes 1".
   std::string Summary() const;
-  // Why the player gave up ("" unless stuck).
+  // Why the player gave up: stuck, or a stage the game could not read ("" when
+  // the plan is done).
   const std::string& stuck_message() const { return stuck_message_; }
-  // The exit code for the application: 0 done, 3 stuck, 1 stopped early.
+  // The exit code for the application: 0 done, 3 stuck, 4 a stage that could
+  // not be read, 1 stopped early.
   int ExitCode() const;
 
  private:
@@ -41,6 +44,9 @@ class AutoPlayer : public engine::InputSource {
   // Writes the games so far and the memory in use into the event log.
   void NoteGame();
   void CheckStuck();
+  // The game's notice of a map that cannot be read ends the run: no game is
+  // counted for it.
+  bool CheckUnreadableStage();
 
   engine::World& world_;
   Plan plan_;

@@ -56,12 +56,13 @@ const char* DesktopPlatform::ControlsText() {
          "Mouse or touch: point, tap, drag\n"
          "Right mouse button drag or arrow keys: turn the head\n"
          "J (or a tap in the cardboard view): jump to dive or surface\n"
+         "R (or a long touch in the cardboard view): look ahead again (recentre)\n"
          "Space: end the look\n"
          "F1: show or hide the controls\n"
          "F11: full screen\n"
          "F12: save a screenshot\n"
          "Esc: quit\n"
-         "Start with --vr for the cardboard view";
+         "Start with --vr for the cardboard view, --viewer NAME|LINK for your goggle";
 }
 
 DesktopPlatform::DesktopPlatform(DesktopOptions options) : options_(std::move(options)) {}
@@ -116,7 +117,6 @@ bool DesktopPlatform::Open(World& world, std::string* error) {
   auto renderer = std::make_unique<GlRenderer>(fonts_.get());
   if (!renderer->Init(dialect, error)) return false;
   renderer->set_viewer_mode(options_.viewer_mode);
-  renderer->cardboard() = options_.cardboard;
   renderer_ = renderer.get();
 
   auto audio = std::make_unique<SdlAudioServer>();
@@ -144,11 +144,44 @@ void DesktopPlatform::UpdateSizes(World& world) {
   SDL_GL_GetDrawableSize(window_, &width, &height);
   const glm::ivec2 window(std::max(1, width), std::max(1, height));
   renderer_->set_window_size(window);
-  const bool cardboard = CardboardActive(world, options_.viewer_mode);
-  const glm::ivec2 eye = EyeSize(window);
-  world.set_screen_size(cardboard ? eye : window);
+  if (window != laid_out_for_) {
+    laid_out_for_ = window;
+    renderer_->set_viewer_layout(
+        LayOutWindow(options_.viewer_profile, window, DisplayDpi(), FillsDisplay(window)));
+    input_->set_viewer_layout(renderer_->viewer_layout());
+  }
+  const viewer::ViewerLayout& layout = renderer_->viewer_layout();
+  bool cardboard = CardboardActive(world, options_.viewer_mode);
+  if (cardboard && !layout.problem.empty()) {
+    if (!layout_reported_)
+      std::fprintf(stderr, "tuvrel: %s; the view stays flat\n", layout.problem.c_str());
+    layout_reported_ = true;
+    cardboard = false;
+  }
+  world.set_screen_size(cardboard ? layout.picture_size : window);
   input_->set_screen_size(window);
-  input_->set_cardboard_view(cardboard, eye.x);
+  input_->set_cardboard_view(cardboard);
+}
+
+float DesktopPlatform::DisplayDpi() const {
+  float diagonal = 0.0f, horizontal = 0.0f, vertical = 0.0f;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, &horizontal, &vertical) != 0)
+    return 0.0f;
+  return horizontal > 0.0f ? horizontal : diagonal;
+}
+
+bool DesktopPlatform::FillsDisplay(glm::ivec2 window) const {
+#ifdef __ANDROID__
+  (void)window;
+  return true;
+#else
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) return true;
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  return display >= 0 && SDL_GetDesktopDisplayMode(display, &mode) == 0 && mode.w == window.x &&
+         mode.h == window.y;
+#endif
 }
 
 void DesktopPlatform::UpdateHelp(double seconds) {
@@ -211,6 +244,8 @@ void DesktopPlatform::Frame(World& world, float dt) {
   world.Step(dt);
   // The step may have changed the scene, and with it the cardboard view.
   UpdateSizes(world);
+  // The head as late as can be: what it turned since the step read it.
+  renderer_->set_late_head_turn(input_->LateHeadTurn());
   world.render().Draw(world);
   if (!options_.screenshot_file.empty() && options_.screenshot_frame &&
       world.frame_count() == *options_.screenshot_frame)

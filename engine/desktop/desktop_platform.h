@@ -31,9 +31,9 @@ inline constexpr bool kViewerModeByDefault = false;
 
 struct DesktopOptions {
   glm::ivec2 window_size{1280, 720};
-  // The cardboard view in the scenes that use the viewer.
+  // The cardboard view in the scenes that use the viewer, for this viewer.
   bool viewer_mode = kViewerModeByDefault;
-  CardboardSettings cardboard;
+  viewer::ViewerProfile viewer_profile = viewer::DefaultProfile();
   // A language code that wins over the system's ("" for none); it also picks
   // the regional letter shapes of the CJK font.
   std::string language;
@@ -52,7 +52,8 @@ struct DesktopOptions {
 // renderer, the sound device, the input devices and the system services
 // plugged into the world, and the real-time frame loop. Keys of its own: F1
 // shows the controls, F11 switches full screen, F12 saves a screenshot, Esc
-// (or closing the window) quits.
+// (or closing the window) quits. R (or a long touch in the cardboard view)
+// recentres the view.
 class DesktopPlatform {
  public:
   explicit DesktopPlatform(DesktopOptions options);
@@ -83,6 +84,9 @@ class DesktopPlatform {
  private:
   void HandleEvent(World& world, const SDL_Event& event);
   void UpdateSizes(World& world);
+  // The display's pixels per inch, 0 when SDL cannot tell.
+  float DisplayDpi() const;
+  bool FillsDisplay(glm::ivec2 window) const;
   void TakeScreenshot(const std::string& path);
   void UpdateHelp(double seconds);
 
@@ -94,6 +98,8 @@ class DesktopPlatform {
   std::unique_ptr<SdlInput> input_;
   GlRenderer* renderer_ = nullptr;   // owned by the world
   SdlAudioServer* audio_ = nullptr;  // owned by the world
+  glm::ivec2 laid_out_for_{0};
+  bool layout_reported_ = false;
   bool help_visible_ = false;
   bool screenshot_failed_ = false;
   double opened_at_ = 0.0;

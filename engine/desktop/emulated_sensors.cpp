@@ -30,6 +30,11 @@ void EmulatedHead::Reset() {
   pitch_ = 0.0f;
 }
 
+void EmulatedHead::Recentre() {
+  yaw_ = 0.0f;
+  last_ = Attitude();
+}
+
 glm::quat EmulatedHead::HeadRotation() const {
   return Euler(pitch_, yaw_, 0.0f);
 }

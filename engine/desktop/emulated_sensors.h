@@ -17,6 +17,8 @@ class EmulatedHead {
   // Turns by degrees: yaw to the right, pitch downward (as a turn about x).
   void Turn(float yaw_degrees, float pitch_degrees);
   void Reset();
+  // Back to heading 0, the pitch kept; no turn is reported for it.
+  void Recentre();
   float yaw() const { return yaw_; }
   float pitch() const { return pitch_; }
 

@@ -16,12 +16,6 @@ namespace engine::desktop {
 
 namespace {
 
-// The scene's light: from above, a little from the front left.
-const glm::vec3 kTowardLight = glm::normalize(glm::vec3(-0.35f, 1.0f, -0.45f));
-// Under water: the water's colour closes in and tints everything.
-constexpr glm::vec3 kWaterFog{0.03f, 0.20f, 0.28f};
-constexpr float kWaterFogDensity = 0.045f;
-constexpr glm::vec3 kWaterTint{0.62f, 0.9f, 1.0f};
 // Pixels of a line of three-dimensional text's texture.
 constexpr int kText3DPixels = 96;
 constexpr int kHelpPixels = 20;
@@ -94,6 +88,7 @@ bool GlRenderer::Init(GlDialect dialect, std::string* error) {
   mesh_normal_ = mesh_program_.Uniform("u_normal");
   mesh_colour_ = mesh_program_.Uniform("u_colour");
   mesh_unlit_ = mesh_program_.Uniform("u_unlit");
+  mesh_surface_ = mesh_program_.Uniform("u_surface");
 
   // A unit quad in the x-y plane; the picture's top row at the top.
   const float quad[] = {-0.5f, -0.5f, 0.0f, 0.0f, 1.0f, 0.5f,  -0.5f, 0.0f, 1.0f, 1.0f,
@@ -133,13 +128,18 @@ void GlRenderer::Draw(World& world) {
     RenderView(world, camera, camera.position, target->size(), true);
   }
 
-  if (CardboardActive(world, viewer_mode_)) {
-    const glm::ivec2 eye_size = EyeSize(window_);
+  if (CardboardActive(world, viewer_mode_) && layout_.problem.empty()) {
+    const glm::ivec2 eye_size = layout_.picture_size;
     for (int eye = 0; eye < 2; ++eye) {
       if (!eyes_[eye].Resize(eye_size)) return;
       eyes_[eye].Bind();
       RenderCameras(world, eye_size, eye);
+      // The overlay where a panel ahead at a comfortable depth would be for
+      // this eye, so that the two copies fuse into one.
+      const glm::ivec2 shift(glm::round(layout_.OverlayShift(eye, viewer::kOverlayDepth)));
+      glViewport(shift.x, shift.y, eye_size.x, eye_size.y);
       DrawOverlay(world, eye_size);
+      glViewport(0, 0, eye_size.x, eye_size.y);
       DrawFade(world, eye_size);
     }
     frame_.Bind();
@@ -166,27 +166,43 @@ void GlRenderer::RenderCameras(World& world, glm::ivec2 size, int eye) {
   }
   bool first = true;
   for (const CameraDraw& camera : scene_.screen_cameras) {
-    glm::vec3 position = camera.position;
-    if (eye >= 0 && camera.camera->stereo_capable)
-      position = EyePosition(position, camera.rotation, eye, cardboard_.eye_separation);
-    RenderView(world, camera, position, size, first);
+    if (eye >= 0 && camera.camera->stereo_capable) {
+      const viewer::EyeLayout& lens = layout_.eyes[eye];
+      CameraDraw head = camera;
+      head.rotation = glm::normalize(camera.rotation * late_head_turn_);
+      RenderView(world, head, EyePosition(head.position, head.rotation, lens.offset), size, first,
+                 &lens);
+    } else {
+      RenderView(world, camera, camera.position, size, first);
+    }
     first = false;
   }
 }
 
 void GlRenderer::RenderView(World& world, const CameraDraw& camera, glm::vec3 eye, glm::ivec2 size,
-                            bool clear_colour) {
+                            bool clear_colour, const viewer::EyeLayout* lens) {
   View view;
   view.eye = eye;
   view.rotation = camera.rotation;
-  view.underwater = eye.y < 0.0f;
+  const RenderEnvironment& environment = world.render_environment();
+  view.environment = &environment;
+  view.time = static_cast<float>(world.time());
+  view.underwater = environment.has_water && eye.y < environment.water_height;
   const Camera& c = *camera.camera;
   const float aspect = static_cast<float>(size.x) / static_cast<float>(std::max(1, size.y));
-  view.view_projection = ProjectionMatrix(c.field_of_view, aspect, c.near_plane, c.far_plane) *
-                         ViewMatrix(eye, camera.rotation);
+  // Through a viewer's lens the lens decides what the eye sees.
+  const glm::mat4 projection =
+      lens != nullptr ? lens->Projection(std::max(c.near_plane, 1e-4f),
+                                         std::max(c.far_plane, c.near_plane + 1e-3f))
+                      : ProjectionMatrix(c.field_of_view, aspect, c.near_plane, c.far_plane);
+  view.view_projection = projection * ViewMatrix(eye, camera.rotation);
   if (clear_colour) {
     glm::vec4 clear = c.clear_colour;
-    if (view.underwater) clear = glm::vec4(kWaterFog * kWaterTint, 1.0f);
+    // Far away everything ends in the fog: its colour is the background.
+    if (view.underwater)
+      clear = glm::vec4(environment.water_fog_colour * environment.water_tint, 1.0f);
+    else if (environment.fog_density > 0.0f)
+      clear = glm::vec4(environment.fog_colour, 1.0f);
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   } else {
@@ -201,9 +217,11 @@ void GlRenderer::RenderView(World& world, const CameraDraw& camera, glm::vec3 ey
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  DrawTexts(view);
   SortBackToFront(scene_.transparent, eye);
   DrawMeshes(world, scene_.transparent, view);
+  // Texts after the see-through meshes, so that a board in front of the
+  // water's surface is not washed over by it.
+  DrawTexts(view);
   DrawParticles(view);
   glDepthMask(GL_TRUE);
   glDisable(GL_DEPTH_TEST);
@@ -213,16 +231,27 @@ void GlRenderer::RenderView(World& world, const CameraDraw& camera, glm::vec3 ey
 void GlRenderer::SetFog(GlProgram& program, const View& view) {
   program.Set("u_view_projection", view.view_projection);
   program.Set("u_eye", view.eye);
-  program.Set("u_fog_colour", kWaterFog);
-  program.Set("u_fog_density", view.underwater ? kWaterFogDensity : 0.0f);
-  program.Set("u_tint", view.underwater ? kWaterTint : glm::vec3(1.0f));
+  const RenderEnvironment& e = *view.environment;
+  program.Set("u_fog_colour", view.underwater ? e.water_fog_colour : e.fog_colour);
+  program.Set("u_fog_density", view.underwater ? e.water_fog_density : e.fog_density);
+  program.Set("u_tint", view.underwater ? e.water_tint : glm::vec3(1.0f));
 }
 
 void GlRenderer::DrawMeshes(World& world, std::vector<MeshDraw>& draws, const View& view) {
   if (draws.empty()) return;
   mesh_program_.Use();
   SetFog(mesh_program_, view);
-  mesh_program_.Set("u_light", kTowardLight);
+  const RenderEnvironment& e = *view.environment;
+  mesh_program_.Set("u_light", glm::normalize(e.key_direction));
+  mesh_program_.Set("u_key", e.key_strength);
+  mesh_program_.Set("u_ambient", glm::vec2(e.ambient, e.sky));
+  mesh_program_.Set("u_lamp_position", scene_.light.position);
+  mesh_program_.Set("u_lamp_colour", scene_.light.colour);
+  mesh_program_.Set("u_lamp_range", scene_.has_light ? std::max(scene_.light.range, 1e-3f) : 0.0f);
+  mesh_program_.Set("u_time", view.time);
+  mesh_program_.Set("u_water_height", e.water_height);
+  mesh_program_.Set("u_has_water", e.has_water ? 1.0f : 0.0f);
+  mesh_program_.Set("u_waves", e.wave_strength);
   for (const MeshDraw& draw : draws) {
     std::string problem;
     const GlMeshCache::Entry& entry = meshes_.Get(draw.renderer->mesh, &problem);
@@ -233,6 +262,7 @@ void GlRenderer::DrawMeshes(World& world, std::vector<MeshDraw>& draws, const Vi
     glUniformMatrix3fv(mesh_normal_, 1, GL_FALSE, &draw.normal_matrix[0][0]);
     glUniform4f(mesh_colour_, draw.colour.r, draw.colour.g, draw.colour.b, draw.colour.a);
     glUniform1i(mesh_unlit_, draw.unlit ? 1 : 0);
+    glUniform1i(mesh_surface_, static_cast<int>(draw.surface));
     glBindVertexArray(entry.vao);
     glDrawElements(GL_TRIANGLES, entry.count, GL_UNSIGNED_INT, nullptr);
   }
@@ -373,15 +403,20 @@ void GlRenderer::DrawFade(World& world, glm::ivec2 size) {
 }
 
 void GlRenderer::DrawLens(int eye) {
-  const glm::ivec2 eye_size = EyeSize(window_);
-  glViewport(eye * eye_size.x, 0, eye_size.x, eye_size.y);
+  const viewer::EyeLayout& lens = layout_.eyes[eye];
+  glViewport(lens.viewport.x, lens.viewport.y, lens.viewport.z, lens.viewport.w);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   lens_program_.Use();
   lens_program_.Set("u_texture", 0);
-  lens_program_.Set("u_k", glm::vec2(cardboard_.k1, cardboard_.k2));
-  lens_program_.Set("u_aspect",
-                    static_cast<float>(eye_size.x) / static_cast<float>(std::max(1, eye_size.y)));
+  glm::vec4 k(0.0f);
+  const std::vector<float>& coefficients = layout_.lens.coefficients();
+  for (std::size_t i = 0; i < coefficients.size() && i < 4; ++i)
+    k[static_cast<int>(i)] = coefficients[i];
+  lens_program_.Set("u_k", k);
+  lens_program_.Set("u_lens_centre", lens.lens_centre);
+  lens_program_.Set("u_pixels_per_tan", lens.pixels_per_tan);
+  lens_program_.Set("u_tan", glm::vec4(lens.left, lens.right, lens.bottom, lens.top));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, eyes_[eye].texture());
   glBindVertexArray(quad_vao_);

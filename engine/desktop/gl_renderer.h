@@ -14,6 +14,7 @@
 #include "engine/desktop/particles.h"
 #include "engine/desktop/scene_draw_list.h"
 #include "engine/desktop/ui_draw_list.h"
+#include "engine/render_environment.h"
 #include "engine/servers.h"
 
 namespace engine::desktop {
@@ -46,7 +47,12 @@ class GlRenderer : public RenderServer {
   glm::ivec2 window_size() const { return window_; }
   void set_viewer_mode(bool on) { viewer_mode_ = on; }
   bool viewer_mode() const { return viewer_mode_; }
-  CardboardSettings& cardboard() { return cardboard_; }
+  // The viewer's eyes on this window, laid out by the platform.
+  void set_viewer_layout(const viewer::ViewerLayout& layout) { layout_ = layout; }
+  const viewer::ViewerLayout& viewer_layout() const { return layout_; }
+  // How far the head turned after the frame's step read it (the viewer's
+  // cameras follow the head): drawn with the newest pose.
+  void set_late_head_turn(const glm::quat& turn) { late_head_turn_ = turn; }
   // Lines drawn in a panel at the bottom left of the window; "" draws none.
   void set_help_text(std::string text) { help_text_ = std::move(text); }
 
@@ -62,11 +68,13 @@ class GlRenderer : public RenderServer {
     glm::vec3 eye{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     bool underwater = false;
+    const RenderEnvironment* environment = nullptr;
+    float time = 0.0f;
   };
 
   void RenderCameras(World& world, glm::ivec2 size, int eye);
   void RenderView(World& world, const CameraDraw& camera, glm::vec3 eye, glm::ivec2 size,
-                  bool clear_colour);
+                  bool clear_colour, const viewer::EyeLayout* lens = nullptr);
   void SetFog(GlProgram& program, const View& view);
   void DrawMeshes(World& world, std::vector<MeshDraw>& draws, const View& view);
   void DrawTexts(const View& view);
@@ -92,12 +100,14 @@ class GlRenderer : public RenderServer {
   GLuint particle_vbo_ = 0;
   GLuint dot_texture_ = 0;
   GLint mesh_model_ = -1, mesh_normal_ = -1, mesh_colour_ = -1, mesh_unlit_ = -1;
+  GLint mesh_surface_ = -1;
 
   GlFramebuffer frame_;
   GlFramebuffer eyes_[2];
   glm::ivec2 window_{1280, 720};
   bool viewer_mode_ = false;
-  CardboardSettings cardboard_;
+  viewer::ViewerLayout layout_;
+  glm::quat late_head_turn_{1.0f, 0.0f, 0.0f, 0.0f};
   std::string help_text_;
   bool ready_ = false;
 

@@ -24,32 +24,177 @@ uniform mat4 u_model;
 uniform mat3 u_normal;
 out vec3 v_world;
 out vec3 v_normal;
+out vec3 v_local;
 void main() {
   vec4 world = u_model * vec4(a_position, 1.0);
   v_world = world.xyz;
   v_normal = u_normal * a_normal;
+  v_local = a_position;
   gl_Position = u_view_projection * world;
 }
 )";
 
-const char* const kMeshFragment = TUVREL_FOG_UNIFORMS TUVREL_FOG_FUNCTION R"(
+// One shader for every solid and see-through mesh: a key light, light from
+// everywhere, one flame whose light falls off with distance, and the surface
+// kinds of engine::Surface worked out from the world position alone, so that
+// no mesh needs texture coordinates.
+const char* const kMeshFragment =
+    "precision highp float;\n" TUVREL_FOG_UNIFORMS TUVREL_FOG_FUNCTION R"(
 uniform vec4 u_colour;
 uniform int u_unlit;
-uniform vec3 u_light;  // toward the light
+uniform int u_surface;  // engine::Surface
+uniform vec3 u_light;   // toward the key light
+uniform float u_key;
+uniform vec2 u_ambient;  // from everywhere, and more from above
+uniform vec3 u_lamp_position;
+uniform vec3 u_lamp_colour;
+uniform float u_lamp_range;  // 0: no lamp
+uniform float u_time;
+uniform float u_water_height;
+uniform float u_has_water;
+uniform float u_waves;
 in vec3 v_world;
 in vec3 v_normal;
+in vec3 v_local;
 out vec4 o_colour;
-void main() {
-  vec3 colour = u_colour.rgb;
-  if (u_unlit == 0) {
-    vec3 n = normalize(v_normal);
-    // Faces are lit from whichever side the viewer sees.
-    if (dot(n, u_eye - v_world) < 0.0) n = -n;
-    float diffuse = max(dot(n, u_light), 0.0);
-    float sky = 0.5 + 0.5 * n.y;
-    colour *= 0.30 + 0.20 * sky + 0.62 * diffuse;
+
+float Hash(vec2 p) {
+  return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
+}
+float Noise(vec2 p) {
+  vec2 i = floor(p);
+  vec2 f = fract(p);
+  f = f * f * (3.0 - 2.0 * f);
+  return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), f.x),
+             mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0, 1.0)), f.x), f.y);
+}
+float Grain(vec2 p) {
+  return 0.55 * Noise(p) + 0.3 * Noise(p * 2.7 + 11.0) + 0.15 * Noise(p * 7.3 + 3.0);
+}
+
+// Light cast through moving water onto what lies below it.
+float Caustics(vec2 p) {
+  vec2 q = p * 0.45;
+  float a = Noise(q + vec2(u_time * 0.35, u_time * 0.21));
+  float b = Noise(q * 1.6 - vec2(u_time * 0.27, -u_time * 0.33) + 5.0);
+  float c = 1.0 - abs(a - b) * 4.0;
+  return pow(clamp(c, 0.0, 1.0), 5.0);
+}
+
+// Light reaching a point with normal n: from everywhere, the key light and
+// the lamp.
+vec3 Light(vec3 n, vec3 world, float occlusion) {
+  float sky = 0.5 + 0.5 * n.y;
+  vec3 light = vec3((u_ambient.x + u_ambient.y * sky) * occlusion);
+  light += vec3(u_key * max(dot(n, u_light), 0.0));
+  if (u_lamp_range > 0.0) {
+    vec3 to_lamp = u_lamp_position - world;
+    float d = length(to_lamp);
+    float falloff = 1.0 / (1.0 + (d * d) / (u_lamp_range * u_lamp_range));
+    float facing = 0.35 + 0.65 * max(dot(n, to_lamp / max(d, 1e-3)), 0.0);
+    light += u_lamp_colour * (falloff * facing);
   }
-  o_colour = vec4(Fogged(colour, v_world), u_colour.a);
+  return light;
+}
+
+// Blocks in courses on walls, flagstones on floors and ceilings; joints,
+// wear, and the dark wet band with moss where the water meets the wall.
+vec3 Stone(vec3 base, vec3 n, out float occlusion) {
+  vec2 uv;
+  vec2 block;
+  if (abs(n.y) > 0.7) {
+    uv = v_world.xz;
+    block = vec2(2.6, 2.6);
+  } else {
+    vec2 along = normalize(vec2(-n.z, n.x));
+    uv = vec2(dot(v_world.xz, along), v_world.y);
+    block = vec2(2.8, 1.3);
+  }
+  vec2 cell = uv / block;
+  cell.x += 0.5 * mod(floor(cell.y), 2.0);
+  vec2 id = floor(cell);
+  vec2 f = fract(cell);
+  vec2 edge = min(f, 1.0 - f) * block;
+  float joint = smoothstep(0.03, 0.09, min(edge.x, edge.y));
+  float tone = 0.82 + 0.3 * Hash(id);
+  float wear = Grain(uv * 1.7);
+  vec3 colour = base * tone * (0.78 + 0.4 * wear);
+  colour *= mix(0.5, 1.0, joint);
+  // Chipped edges of the blocks.
+  colour *= 1.0 - 0.25 * (1.0 - smoothstep(0.1, 0.35, min(edge.x, edge.y))) * Noise(uv * 9.0);
+  // Corners are darker: the foot of a wall and the wall next to a floor.
+  occlusion = mix(0.55, 1.0, smoothstep(0.0, 2.2, v_local.y));
+  if (u_has_water > 0.5) {
+    float h = v_world.y - u_water_height;
+    float wet = 1.0 - smoothstep(-0.2, 1.6, h);
+    float moss = (1.0 - smoothstep(0.0, 1.2, abs(h - 0.25))) * smoothstep(0.35, 0.7, Grain(uv * 2.3));
+    colour *= mix(1.0, 0.62, wet);
+    colour = mix(colour, vec3(0.16, 0.3, 0.12), moss * 0.8);
+    if (h < -2.0) colour = mix(colour, colour * vec3(0.55, 0.85, 0.8), 0.5);
+  }
+  return colour;
+}
+
+void main() {
+  vec3 n = normalize(v_normal);
+  vec3 to_eye = u_eye - v_world;
+  // Faces are lit from whichever side the viewer sees.
+  if (dot(n, to_eye) < 0.0) n = -n;
+  vec3 view = normalize(to_eye);
+  vec3 colour = u_colour.rgb;
+  float alpha = u_colour.a;
+  if (u_unlit != 0) {
+    o_colour = vec4(Fogged(colour, v_world), alpha);
+    return;
+  }
+  float occlusion = 1.0;
+  if (u_surface == 1) colour = Stone(colour, n, occlusion);
+  if (u_surface == 2) {
+    // Ripples: a few travelling waves tilt the normal.
+    vec2 p = v_world.xz;
+    float t = u_time;
+    vec2 slope = vec2(cos(p.x * 0.9 + t * 1.3) + 0.6 * cos((p.x + p.y) * 1.7 - t * 1.9),
+                      cos(p.y * 1.1 - t * 1.1) + 0.6 * cos((p.x - p.y) * 1.5 + t * 1.6));
+    slope += 0.5 * vec2(Noise(p * 0.8 + t * 0.4), Noise(p * 0.8 - t * 0.4 + 7.0)) - 0.25;
+    vec3 wn = normalize(vec3(-slope.x * u_waves, 1.0, -slope.y * u_waves));
+    if (dot(wn, to_eye) < 0.0) wn = -wn;
+    float facing = abs(dot(wn, view));
+    float fresnel = 0.04 + 0.96 * pow(1.0 - facing, 5.0);
+    vec3 glint = vec3(0.0);
+    if (u_lamp_range > 0.0) {
+      vec3 l = normalize(u_lamp_position - v_world);
+      float spec = pow(max(dot(reflect(-l, wn), view), 0.0), 90.0);
+      glint = u_lamp_colour * spec * 2.5;
+    }
+    vec3 reflected = mix(u_fog_colour * 1.6, u_lamp_colour * 0.35, 0.5);
+    colour = mix(colour * Light(wn, v_world, 1.0), reflected, fresnel) + glint;
+    // Clear when looked down into, a mirror at grazing angles.
+    alpha = clamp(mix(alpha, 0.92, fresnel) + length(glint) * 0.3, 0.0, 1.0);
+    o_colour = vec4(Fogged(colour, v_world), alpha);
+    return;
+  }
+  vec3 light = Light(n, v_world, occlusion);
+  if (u_has_water > 0.5 && v_world.y < u_water_height && u_surface != 3) {
+    float depth = u_water_height - v_world.y;
+    light += vec3(0.55, 0.8, 0.85) * Caustics(v_world.xz + v_world.y * 0.3) *
+             max(n.y, 0.35) * exp(-depth * 0.07);
+  }
+  if (u_surface == 4) {
+    // Paint stays bright and keeps most of its colour through the water's
+    // fog and tint, so that it reads from across a room.
+    vec3 painted = colour * max(light, vec3(0.9));
+    o_colour = vec4(mix(Fogged(painted, v_world), painted, 0.7), alpha);
+    return;
+  }
+  colour *= light;
+  if (u_surface == 3) {
+    // A bright rim where the surface turns away, and a soft highlight.
+    float rim = pow(1.0 - max(dot(n, view), 0.0), 2.5);
+    colour += vec3(1.0, 0.95, 0.75) * rim * 0.55;
+    vec3 h = normalize(u_light + view);
+    colour += vec3(pow(max(dot(n, h), 0.0), 40.0) * 0.35);
+  }
+  o_colour = vec4(Fogged(colour, v_world), alpha);
 }
 )";
 
@@ -126,21 +271,23 @@ void main() {
 }
 )";
 
-// Barrel distortion: a point at radius r from the lens centre shows what
-// lies at r * (1 + k1 r^2 + k2 r^4), which the viewer's lens bends back.
+// The lens pass: a pixel of the screen lies at p (tan-angle units from the
+// lens axis); through the lens the eye sees it at p (1 + k1 r^2 + k2 r^4 +
+// ...), r = |p|, so it shows what the eye's picture holds there.
 const char* const kLensFragment = R"(
 uniform sampler2D u_texture;
-uniform vec2 u_k;
-uniform float u_aspect;  // eye width / height
+uniform vec4 u_k;
+uniform vec2 u_lens_centre;     // window pixels
+uniform vec2 u_pixels_per_tan;
+uniform vec4 u_tan;             // the picture's left, right, bottom, top
 in vec2 v_uv;
 out vec4 o_colour;
 void main() {
-  vec2 p = (v_uv - 0.5) * 2.0;
-  p.x *= u_aspect;
-  float r2 = dot(p, p) / max(u_aspect * u_aspect, 1.0);
-  vec2 q = p * (1.0 + u_k.x * r2 + u_k.y * r2 * r2);
-  q.x /= u_aspect;
-  vec2 uv = q * 0.5 + 0.5;
+  vec2 p = (gl_FragCoord.xy - u_lens_centre) / u_pixels_per_tan;
+  float r2 = dot(p, p);
+  float factor = 1.0 + r2 * (u_k.x + r2 * (u_k.y + r2 * (u_k.z + r2 * u_k.w)));
+  vec2 q = p * factor;
+  vec2 uv = (q - u_tan.xz) / (u_tan.yw - u_tan.xz);
   if (uv.x < 0.0 || uv.x > 1.0 || uv.y < 0.0 || uv.y > 1.0) {
     o_colour = vec4(0.0, 0.0, 0.0, 1.0);
   } else {

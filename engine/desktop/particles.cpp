@@ -10,9 +10,6 @@ namespace engine::desktop {
 namespace {
 
 constexpr std::size_t kMaxParticles = 400;
-// A splash bursts once: its emission rate (at least 20) droplets within the
-// first moments.
-constexpr float kSplashBurstSeconds = 0.15f;
 
 glm::vec3 AnyPerpendicular(glm::vec3 v) {
   glm::vec3 p =
@@ -22,13 +19,8 @@ glm::vec3 AnyPerpendicular(glm::vec3 v) {
 
 }  // namespace
 
-ParticleSimulator::Kind ParticleSimulator::KindOf(const std::string& name) {
-  if (name == "bubbles" || name == "bubble") return Kind::Bubbles;
-  if (name == "splash") return Kind::Splash;
-  return Kind::Fire;
-}
-
 float ParticleSimulator::Uniform(float lo, float hi) {
+  if (!(hi > lo)) return lo;
   return std::uniform_real_distribution<float>(lo, hi)(random_);
 }
 
@@ -38,23 +30,24 @@ void ParticleSimulator::Update(const std::vector<EmitterDraw>& emitters, float d
   for (const EmitterDraw& emitter : emitters) {
     State& state = states_[{emitter.system, emitter.object_id}];
     state.seen = true;
-    state.kind = KindOf(emitter.system->kind);
-    state.colour = emitter.system->start_colour;
+    state.settings = *emitter.system;
+    const ParticleSystem& set = state.settings;
     state.age += dt;
     for (Particle& p : state.particles) {
       p.age += dt;
-      if (state.kind == Kind::Splash) p.velocity.y -= 18.0f * dt;
+      p.velocity.y -= set.gravity * p.scale * dt;
       p.position += p.velocity * dt;
-      if (state.kind == Kind::Bubbles) {
-        p.position.x += std::sin(p.phase + p.age * 6.0f) * 0.6f * dt;
-        p.position.z += std::cos(p.phase + p.age * 5.0f) * 0.6f * dt;
+      if (set.wobble > 0.0f) {
+        p.position.x += std::sin(p.phase + p.age * 6.0f) * set.wobble * p.scale * dt;
+        p.position.z += std::cos(p.phase + p.age * 5.0f) * set.wobble * p.scale * dt;
       }
     }
     std::erase_if(state.particles, [](const Particle& p) { return p.age >= p.life; });
-    if (!emitter.system->playing) continue;
-    if (state.kind == Kind::Splash && state.age > kSplashBurstSeconds) continue;
-    float rate = std::max(0.0f, emitter.system->emission_rate);
-    if (state.kind == Kind::Splash) rate = std::max(rate, 20.0f) / kSplashBurstSeconds;
+    if (!set.playing) continue;
+    const bool burst = set.burst_seconds > 0.0f;
+    if (burst && state.age > set.burst_seconds) continue;
+    float rate = std::max(0.0f, set.emission_rate);
+    if (burst) rate /= set.burst_seconds;
     state.emitted += rate * dt;
     while (state.emitted >= 1.0f) {
       state.emitted -= 1.0f;
@@ -65,39 +58,23 @@ void ParticleSimulator::Update(const std::vector<EmitterDraw>& emitters, float d
 }
 
 void ParticleSimulator::Emit(State& state, const EmitterDraw& e) {
-  const float size = std::max(0.01f, e.system->start_size) * std::max(e.scale.x, 1e-3f);
+  const ParticleSystem& set = state.settings;
+  const float size = std::max(0.01f, set.start_size) * std::max(e.scale.x, 1e-3f);
+  const glm::vec3 along = set.along_forward ? e.forward : glm::vec3(0.0f, 1.0f, 0.0f);
+  const glm::vec3 side = AnyPerpendicular(along);
+  const glm::vec3 other = glm::cross(along, side);
   Particle p{};
   p.phase = Uniform(0.0f, glm::two_pi<float>());
   const float angle = Uniform(0.0f, glm::two_pi<float>());
   const float radius = std::sqrt(Uniform(0.0f, 1.0f));
-  switch (state.kind) {
-    case Kind::Fire: {
-      const glm::vec3 spread(std::sin(angle) * radius, 0.0f, std::cos(angle) * radius);
-      p.position = e.position + spread * size * 0.35f;
-      p.velocity = glm::vec3(0.0f, Uniform(1.2f, 2.2f) * size, 0.0f) - spread * size * 0.3f;
-      p.life = Uniform(0.5f, 0.9f);
-      p.size = size * Uniform(0.6f, 1.0f);
-      break;
-    }
-    case Kind::Bubbles: {
-      const glm::vec3 spread(std::sin(angle) * radius, 0.0f, std::cos(angle) * radius);
-      p.position = e.position + spread * 2.0f;
-      p.velocity = glm::vec3(0.0f, Uniform(3.0f, 5.5f), 0.0f);
-      p.life = Uniform(2.0f, 3.5f);
-      p.size = size * Uniform(0.25f, 0.7f);
-      break;
-    }
-    case Kind::Splash: {
-      const glm::vec3 side = AnyPerpendicular(e.forward);
-      const glm::vec3 other = glm::cross(e.forward, side);
-      const glm::vec3 out = (side * std::sin(angle) + other * std::cos(angle)) * radius;
-      p.position = e.position;
-      p.velocity = e.forward * Uniform(6.0f, 11.0f) + out * Uniform(2.0f, 5.0f);
-      p.life = Uniform(0.8f, 1.3f);
-      p.size = size * Uniform(0.2f, 0.5f);
-      break;
-    }
-  }
+  const glm::vec3 out = (side * std::sin(angle) + other * std::cos(angle)) * radius;
+  p.scale = size;
+  p.position = e.position + out * (set.spread * size);
+  p.velocity = (along * Uniform(set.speed.x, set.speed.y) +
+                out * Uniform(set.sideways_speed.x, set.sideways_speed.y)) *
+               size;
+  p.life = std::max(0.01f, Uniform(set.lifetime.x, set.lifetime.y));
+  p.size = size * Uniform(set.size.x, set.size.y);
   state.particles.push_back(p);
 }
 
@@ -106,25 +83,13 @@ void ParticleSimulator::Collect(std::vector<Billboard>& out) const {
   for (const auto& [key, state] : states_) {
     for (const Particle& p : state.particles) {
       const float t = std::clamp(p.age / p.life, 0.0f, 1.0f);
+      const ParticleSystem& set = state.settings;
       Billboard b;
       b.position = p.position;
-      b.colour = state.colour;
-      switch (state.kind) {
-        case Kind::Fire:
-          b.size = p.size * (1.0f - 0.7f * t);
-          b.colour = glm::mix(state.colour, glm::vec4(1.0f, 0.25f, 0.05f, state.colour.a), t);
-          b.colour.a *= 1.0f - t;
-          b.additive = true;
-          break;
-        case Kind::Bubbles:
-          b.size = p.size * (1.0f + 0.4f * t);
-          b.colour.a *= 0.8f * (1.0f - t * t);
-          break;
-        case Kind::Splash:
-          b.size = p.size;
-          b.colour.a *= 1.0f - t;
-          break;
-      }
+      b.size = p.size * (1.0f + (set.end_size - 1.0f) * t);
+      b.colour = glm::mix(set.start_colour, set.end_colour, t);
+      b.colour.a = set.start_colour.a * (1.0f - std::pow(t, std::max(set.fade_power, 0.01f)));
+      b.additive = set.additive;
       if (b.colour.a > 0.003f && b.size > 0.0f) out.push_back(b);
     }
   }

@@ -19,10 +19,9 @@ struct Billboard {
   bool additive = false;  // fire glows; bubbles and splash are see-through
 };
 
-// Moves the particles of every particle system in the scene. The systems
-// only say what they look like (kind, colour, size, rate); how the particles
-// fly is decided here: fire rises and fades, bubbles rise and wobble, a
-// splash bursts along its forward axis and falls back.
+// Moves the particles of every particle system in the scene, as each
+// system's settings say: where they start, how they fly, fall and sway, and
+// how they grow and fade.
 class ParticleSimulator {
  public:
   // Advances by `dt` seconds: systems that are gone lose their particles,
@@ -39,18 +38,16 @@ class ParticleSimulator {
     float life;
     float size;
     float phase;
+    float scale;  // the start size it was emitted with
   };
-  enum class Kind { Fire, Bubbles, Splash };
   struct State {
-    Kind kind = Kind::Fire;
-    glm::vec4 colour{1.0f};
+    ParticleSystem settings;
     float emitted = 0.0f;  // particles owed by the emission rate
     float age = 0.0f;
     std::vector<Particle> particles;
     bool seen = false;
   };
   void Emit(State& state, const EmitterDraw& emitter);
-  static Kind KindOf(const std::string& name);
   float Uniform(float lo, float hi);
 
   // By system and object, so that a new system at a freed address starts anew.

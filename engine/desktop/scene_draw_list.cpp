@@ -33,6 +33,11 @@ class Gatherer {
         text = t;
       } else if (auto* s = dynamic_cast<LetterSpacing*>(c)) {
         spacing = s;
+      } else if (auto* light = dynamic_cast<PointLight*>(c)) {
+        if (!list_.has_light) {
+          list_.has_light = true;
+          list_.light = {glm::vec3(model[3]), light->colour, light->range};
+        }
       } else if (auto* particles = dynamic_cast<ParticleSystem*>(c)) {
         const glm::vec3 forward = glm::mat3(model) * kForward;
         const float length = glm::length(forward);
@@ -59,6 +64,7 @@ class Gatherer {
     draw.centre = glm::vec3(model[3]);
     draw.colour = renderer.colour;
     draw.unlit = renderer.unlit;
+    draw.surface = renderer.surface;
     (renderer.colour.a < 0.999f ? list_.transparent : list_.opaque).push_back(draw);
   }
 
@@ -74,6 +80,7 @@ void SceneDrawList::Clear() {
   transparent.clear();
   texts.clear();
   emitters.clear();
+  has_light = false;
 }
 
 void BuildSceneDrawList(const World& world, SceneDrawList& list) {

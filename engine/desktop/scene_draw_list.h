@@ -22,6 +22,7 @@ struct MeshDraw {
   glm::vec3 centre{0.0f};  // the object's world position, for sorting
   glm::vec4 colour{1.0f};
   bool unlit = false;
+  Surface surface = Surface::Plain;
 };
 
 // Three-dimensional text: a quad in the object's x-y plane, read from the
@@ -40,6 +41,12 @@ struct EmitterDraw {
   glm::vec3 scale{1.0f};
 };
 
+struct LightDraw {
+  glm::vec3 position{0.0f};
+  glm::vec3 colour{1.0f};
+  float range = 30.0f;
+};
+
 struct CameraDraw {
   const Camera* camera = nullptr;
   glm::vec3 position{0.0f};
@@ -55,6 +62,9 @@ struct SceneDrawList {
   std::vector<MeshDraw> transparent;
   std::vector<TextDraw> texts;
   std::vector<EmitterDraw> emitters;
+  // The scene's first active point light.
+  bool has_light = false;
+  LightDraw light;
 
   void Clear();
 };

@@ -1,5 +1,6 @@
 #include "engine/desktop/sdl_input.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::desktop {
@@ -20,7 +21,7 @@ void SdlInput::OpenSensors() {
 
 glm::vec2 SdlInput::ToScreen(float x, float y) const {
   glm::vec2 p(x, static_cast<float>(screen_.y) - y);
-  if (cardboard_ && eye_width_ > 0) p.x = std::fmod(p.x, static_cast<float>(eye_width_));
+  if (cardboard_ && layout_.problem.empty()) p = layout_.OverlayAt(p, viewer::kOverlayDepth);
   return p;
 }
 
@@ -82,13 +83,19 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
                   e.tfinger.dx * screen_.x);
       return true;
     case SDL_KEYDOWN:
-      if (e.key.repeat) return e.key.keysym.sym == SDLK_SPACE || e.key.keysym.sym == SDLK_j;
+      if (e.key.repeat)
+        return e.key.keysym.sym == SDLK_SPACE || e.key.keysym.sym == SDLK_j ||
+               e.key.keysym.sym == SDLK_r;
       if (e.key.keysym.sym == SDLK_SPACE) {
         space_ = true;
         return true;
       }
       if (e.key.keysym.sym == SDLK_j) {
         jump_.Start();
+        return true;
+      }
+      if (e.key.keysym.sym == SDLK_r) {
+        Recentre();
         return true;
       }
       return false;
@@ -114,25 +121,48 @@ void SdlInput::Advance(float dt) {
     attitude_ = head_.Attitude();
     rotation_rate_ = head_.RotationRate(dt);
   } else {
-    // SDL reports the rate only: the attitude is its sum over time, starting
-    // from looking ahead.
-    if (!attitude_started_) {
-      attitude_ = head_.Attitude();
-      attitude_started_ = true;
-    }
-    float rate[3] = {0.0f, 0.0f, 0.0f};
-    if (SDL_SensorGetData(gyroscope_, rate, 3) == 0) {
-      rotation_rate_ = glm::vec3(rate[0], rate[1], rate[2]);
-      const float speed = glm::length(rotation_rate_);
-      if (speed > 1e-6f && dt > 0.0f)
-        attitude_ = glm::normalize(attitude_ * glm::angleAxis(speed * dt, rotation_rate_ / speed));
-    }
+    ReadGyroscope();
+    attitude_ = tracker_.attitude();
   }
+  if (cardboard_ && long_touch_.Update(held_, position_, dt)) Recentre();
   if (accelerometer_ != nullptr) {
     float a[3] = {0.0f, 0.0f, 0.0f};
     if (SDL_SensorGetData(accelerometer_, a, 3) == 0)
       rest_acceleration_ = glm::vec3(a[0], a[1], a[2]) / SDL_STANDARD_GRAVITY;
   }
+}
+
+void SdlInput::ReadGyroscope() {
+  // SDL reports the rate only: the attitude is its sum over time, starting
+  // from looking ahead.
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const float seconds =
+      gyro_read_at_ == 0 ? 0.0f
+                         : static_cast<float>(static_cast<double>(now - gyro_read_at_) /
+                                              static_cast<double>(SDL_GetPerformanceFrequency()));
+  gyro_read_at_ = now;
+  float rate[3] = {0.0f, 0.0f, 0.0f};
+  if (SDL_SensorGetData(gyroscope_, rate, 3) == 0)
+    rotation_rate_ = glm::vec3(rate[0], rate[1], rate[2]);
+  // A stall (the window dragged, a breakpoint) is not a turn.
+  tracker_.AddRate(rotation_rate_, std::min(seconds, 0.1f));
+}
+
+void SdlInput::Recentre() {
+  if (gyroscope_ != nullptr) {
+    tracker_.Recentre();
+    attitude_ = tracker_.attitude();
+  } else {
+    head_.Recentre();
+    attitude_ = head_.Attitude();
+  }
+}
+
+glm::quat SdlInput::LateHeadTurn() {
+  if (gyroscope_ == nullptr) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  SDL_SensorUpdate();
+  ReadGyroscope();
+  return tracker_.LateTurn();
 }
 
 void SdlInput::Poll(InputState& state, long long) {
@@ -146,6 +176,7 @@ void SdlInput::Poll(InputState& state, long long) {
   state.gyro_available = true;
   state.attitude = attitude_;
   state.rotation_rate = rotation_rate_;
+  tracker_.MarkStep();
   pressed_ = false;
   released_ = false;
   axis_x_ = 0.0f;

@@ -4,6 +4,8 @@
 
 #include "engine/desktop/emulated_sensors.h"
 #include "engine/input.h"
+#include "engine/viewer/eye_layout.h"
+#include "engine/viewer/head_tracker.h"
 
 namespace engine::desktop {
 
@@ -11,7 +13,9 @@ namespace engine::desktop {
 // first finger as the primary pointer, the keyboard, and the accelerometer
 // and gyroscope where the device has them. Without a gyroscope the head is
 // turned with the right mouse button held or the arrow keys; without an
-// accelerometer the J key (or a tap in the cardboard view) jumps.
+// accelerometer the J key (or a tap in the cardboard view) jumps. The R key,
+// or a long touch in the cardboard view, recentres the head: the view looks
+// ahead again, its tilt kept.
 class SdlInput : public InputSource {
  public:
   // Pointer units per pixel of the horizontal pointer axis.
@@ -36,12 +40,10 @@ class SdlInput : public InputSource {
   // The window's size in pixels, to turn SDL's top-left positions into the
   // game's bottom-left ones.
   void set_screen_size(glm::ivec2 size) { screen_ = size; }
-  // In the cardboard view the overlay is laid out once per eye, `eye_width`
-  // pixels wide: pointer positions are taken within the eye.
-  void set_cardboard_view(bool on, int eye_width) {
-    cardboard_ = on;
-    eye_width_ = eye_width;
-  }
+  // In the cardboard view the overlay is drawn once per eye, through its
+  // lens: a touch is taken to the overlay's point that it shows.
+  void set_cardboard_view(bool on) { cardboard_ = on; }
+  void set_viewer_layout(const viewer::ViewerLayout& layout) { layout_ = layout; }
 
   // Takes one event; true when it was an input event used here.
   bool HandleEvent(const SDL_Event& event);
@@ -49,6 +51,11 @@ class SdlInput : public InputSource {
   // sensors are read, the rotation rate is worked out.
   void Advance(float dt);
   void Poll(InputState& state, long long frame) override;
+  // Turns the head's heading back to straight ahead.
+  void Recentre();
+  // Just before drawing: reads the gyroscope again and gives the turn of
+  // the head since the frame's step read it (none without a gyroscope).
+  glm::quat LateHeadTurn();
 
   EmulatedHead& head() { return head_; }
   EmulatedJump& jump() { return jump_; }
@@ -58,10 +65,12 @@ class SdlInput : public InputSource {
   void PointerDown(glm::vec2 position);
   void PointerUp(glm::vec2 position);
   void PointerMove(glm::vec2 position, float dx);
+  // Sums the gyroscope's newest rate over the time since the last reading.
+  void ReadGyroscope();
 
   glm::ivec2 screen_{1280, 720};
   bool cardboard_ = false;
-  int eye_width_ = 640;
+  viewer::ViewerLayout layout_;
 
   bool held_ = false;
   bool pressed_ = false;
@@ -78,7 +87,10 @@ class SdlInput : public InputSource {
   glm::vec3 rest_acceleration_{0.0f, -1.0f, 0.0f};
   glm::quat attitude_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 rotation_rate_{0.0f};
-  bool attitude_started_ = false;
+  viewer::HeadTracker tracker_;
+  viewer::LongTouch long_touch_;
+  // When the gyroscope's rate was last summed (SDL's performance counter).
+  Uint64 gyro_read_at_ = 0;
 
   SDL_Sensor* accelerometer_ = nullptr;
   SDL_Sensor* gyroscope_ = nullptr;

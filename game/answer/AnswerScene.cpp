@@ -105,6 +105,14 @@ void BuildAnswerRuin(World& world) {
 }
 
 void BuildAnswerScene(World& world) {
+  // The ruin in daylight seen from above: the light from above a little from
+  // the top left of the screen, no fog, so that it reads on a phone in the
+  // hand.
+  engine::RenderEnvironment look;
+  look.ambient = 0.42f;
+  look.sky = 0.18f;
+  look.key_strength = 0.55f;
+  world.set_render_environment(look);
   Object* map = BuildRuin(world);
   Object* camera = BuildMainCamera(world);
   AddManagerSounds(map);

@@ -76,19 +76,28 @@ void AnswerSceneManager::ShowNextLapa() {
 }
 
 void AnswerSceneManager::StartAnswer() {
+  if (is_walking) return;
   if (!lapa_icon) lapa_icon = world().Copy(kGoalTemplate);
-  StartSequence(AnswerDemo(dozo_number));
+  walk_ = StartSequence(AnswerDemo(dozo_number));
   SetActive(start_button, false);
 }
 
 void AnswerSceneManager::RepeatAnswer() {
+  // The judgment's repeat button stays on screen while the third creature
+  // walks again: a tap then, or after the answer, does nothing.
+  if (is_walking || is_judged) return;
   if (!lapa_icon) lapa_icon = world().Copy(kRepeatMarkerTemplate);
   HideAllUI();
   if (AnswerUiManager* ui = Ui()) ui->ShowDozoDozoPicture(dozo_number);
-  StartSequence(AnswerDemo(dozo_number));
+  walk_ = StartSequence(AnswerDemo(dozo_number));
 }
 
+// YES and NO stay on screen during a repeated walk from the judgment: the
+// first answer ends that walk and stands for the rest of the visit.
 void AnswerSceneManager::Success() {
+  if (is_judged) return;
+  is_judged = true;
+  StopWalk();
   Report("success");
   if (!Condition::is_judgment_selected) {
     if (engine::Object* root = world().FindWithTag("GAME_ROOT"))
@@ -102,6 +111,9 @@ void AnswerSceneManager::Success() {
 }
 
 void AnswerSceneManager::Failure() {
+  if (is_judged) return;
+  is_judged = true;
+  StopWalk();
   Report("failure");
   PlaySound(kFailureSound);
   if (AnswerUiManager* ui = Ui()) ui->SwitchStepJudgment(false);
@@ -125,6 +137,7 @@ void AnswerSceneManager::PlaySameLevel() {
 // ---------------------------------------------------------------- the walk
 
 engine::Sequence AnswerSceneManager::AnswerDemo(int monster_number) {
+  is_walking = true;
   if (const std::string fault = WalkFault(monster_number); !fault.empty()) {
     world().Log("ERROR: AnswerDemo: " + fault);
   } else {
@@ -158,11 +171,12 @@ engine::Sequence AnswerSceneManager::AnswerDemo(int monster_number) {
     Report("stop", {{"dozo", monster_number}});
     co_await engine::Seconds{kStopWait};
   }
-  if (monster_number == 2) {
-    ShowJudment();
-  } else {
+  is_walking = false;
+  if (monster_number != 2) {
     HideAllUI();
     ReadyNextLapa();
+  } else if (!is_judged) {
+    ShowJudment();
   }
 }
 
@@ -231,6 +245,15 @@ engine::Sequence AnswerSceneManager::WaitForFlyingEnd() {
   co_await engine::Seconds{3.0f};
   SetActive(text_game_clear, false);
   ShowEndButton();
+}
+
+void AnswerSceneManager::StopWalk() {
+  if (!is_walking) return;
+  StopSequence(walk_);
+  is_walking = false;
+  SetActive(jump_guide, false);
+  if (AnswerUiManager* ui = Ui()) ui->HideWallPictures();
+  Report("walk_stopped", {{"dozo", dozo_number}});
 }
 
 void AnswerSceneManager::ShowAnswerButton() {

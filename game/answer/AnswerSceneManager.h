@@ -66,6 +66,11 @@ class AnswerSceneManager : public engine::Behaviour {
   engine::Object* ufo_beam = nullptr;
   // The goal marker, made on first use and kept for the scene.
   engine::Object* lapa_icon = nullptr;
+  // A walk runs; there is only ever one.
+  bool is_walking = false;
+  // The players have answered YES or NO in this visit of the scene; the
+  // answer stands until the scene is left.
+  bool is_judged = false;
 
   void OnSceneStart() override;
   const engine::MessageTable* Messages() const override;
@@ -94,6 +99,8 @@ class AnswerSceneManager : public engine::Behaviour {
   void HideAllUI();
   void SetCamera();
   void SavePlayedLevel();
+  // Ends a running walk where it is and puts its pictures away.
+  void StopWalk();
 
   // Seconds to wait after the marker moved onto `next_step`.
   static float GetWaitingTime(const Block& next_step);
@@ -113,5 +120,6 @@ class AnswerSceneManager : public engine::Behaviour {
   void Report(const std::string& op, nlohmann::json fields = nlohmann::json::object());
 
   MaterializeMap* materialize_map_ = nullptr;
+  engine::SequenceId walk_ = 0;
   std::vector<engine::SoundSource*> sounds_;
 };

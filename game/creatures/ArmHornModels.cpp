@@ -120,8 +120,13 @@ engine::Mesh MakeMouth() {
 }
 
 engine::Mesh MakeShadowDisc() {
+  // Stacked discs, each smaller one darker: a shadow with a soft edge.
   engine::Mesh m;
-  cs::AddRod(m, vec3(0.0f, 0.01f, 0.0f), vec3(0.0f, 0.03f, 0.0f), 1.5f);
+  const float radii[] = {1.9f, 1.55f, 1.2f, 0.85f};
+  for (int i = 0; i < 4; ++i) {
+    const float y = 0.012f + 0.004f * static_cast<float>(i);
+    cs::AddRod(m, vec3(0.0f, y, 0.0f), vec3(0.0f, y + 0.002f, 0.0f), radii[i]);
+  }
   return m;
 }
 

@@ -14,7 +14,7 @@ inline constexpr glm::vec4 kArmYellow{1.0f, 0.78f, 0.16f, 1.0f};
 inline constexpr glm::vec4 kHornYellow{1.0f, 0.93f, 0.52f, 1.0f};
 inline constexpr glm::vec4 kEyeDark{0.07f, 0.05f, 0.05f, 1.0f};
 inline constexpr glm::vec4 kMouthDark{0.36f, 0.07f, 0.06f, 1.0f};
-inline constexpr glm::vec4 kShadowDark{0.0f, 0.0f, 0.0f, 0.45f};
+inline constexpr glm::vec4 kShadowDark{0.02f, 0.02f, 0.03f, 0.2f};
 
 // A leg. Odd kinds are made to stand in a ring around the body and lean
 // toward +z, where the body is; even kinds stand alone under its centre.

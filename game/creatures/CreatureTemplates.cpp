@@ -19,12 +19,15 @@ MeshPtr Share(engine::Mesh mesh) {
   return std::make_shared<const engine::Mesh>(std::move(mesh));
 }
 
+// The creatures' skin is smooth, with a bright rim that sets them off
+// against stone and water.
 Object* MakeShown(World& world, const std::string& name, const MeshPtr& mesh, glm::vec4 colour,
-                  Object* parent = nullptr) {
+                  Object* parent = nullptr, engine::Surface surface = engine::Surface::RimLit) {
   Object* o = world.CreateObject(name, parent);
   auto* renderer = o->Add<engine::MeshRenderer>();
   renderer->mesh = mesh;
   renderer->colour = colour;
+  renderer->surface = surface;
   return o;
 }
 
@@ -84,8 +87,9 @@ void RegisterFace() {
   MeshPtr eyes = Share(creature_models::MakeEyes());
   MeshPtr mouth = Share(creature_models::MakeMouth());
   engine::Resources::RegisterTemplate(PartPath("face", 0), [=](World& world) {
-    Object* face = MakeShown(world, "face_0", eyes, creature_models::kEyeDark);
-    MakeShown(world, "mouth", mouth, creature_models::kMouthDark, face);
+    Object* face = MakeShown(world, "face_0", eyes, creature_models::kEyeDark, nullptr,
+                             engine::Surface::Plain);
+    MakeShown(world, "mouth", mouth, creature_models::kMouthDark, face, engine::Surface::Plain);
     return face;
   });
 }
@@ -102,7 +106,8 @@ void RegisterSimpleParts(const char* part, int kinds, engine::Mesh (*make)(int),
 void RegisterShadow() {
   MeshPtr disc = Share(creature_models::MakeShadowDisc());
   engine::Resources::RegisterTemplate("Game/shadow", [=](World& world) {
-    Object* shadow = MakeShown(world, "shadow", disc, creature_models::kShadowDark);
+    Object* shadow = MakeShown(world, "shadow", disc, creature_models::kShadowDark, nullptr,
+                               engine::Surface::Plain);
     shadow->Get<engine::MeshRenderer>()->unlit = true;
     shadow->Add<ShadowManager>();
     return shadow;

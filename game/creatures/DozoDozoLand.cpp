@@ -17,8 +17,9 @@ void DozoDozoLand::OnSceneStart() {
     return;
   }
   for (int i = 0; i < kCreatures; ++i) {
-    const glm::vec3 position(kSpacing * static_cast<float>(i / kRow + 1), 0.0f,
-                             kSpacing * static_cast<float>(i % kRow));
+    const int row = i / kRow, column = i % kRow;
+    const glm::vec3 position(kSpacing * static_cast<float>(row + 1), 0.0f,
+                             kSpacing * static_cast<float>(column));
     engine::Object* copy = world().Copy(dizuradu, position);
     auto* generator = copy->Get<DozoDozoGenerator>();
     if (!generator) {

@@ -34,7 +34,7 @@ void DozoVoiceObject::OnFrame() {
   const int nearest = GetNearestDozoId();
   const float d = DistanceTo(nearest);
   if (d >= kFarthestHeard) {
-    audio_source->Stop();
+    if (audio_source->IsPlaying()) audio_source->Stop();
     return;
   }
   if (nearest < static_cast<int>(voices.size())) audio_source->clip = voices[nearest];

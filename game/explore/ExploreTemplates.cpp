@@ -7,6 +7,7 @@
 
 #include "engine/mesh.h"
 #include "engine/world.h"
+#include "game/effects/ParticleLooks.h"
 #include "game/explore/EarthManager.h"
 #include "game/explore/ExitSetter.h"
 
@@ -21,20 +22,20 @@ const glm::vec4 kFlameColour{1.0f, 0.75f, 0.30f, 1.0f};
 const glm::vec4 kEmberColour{1.0f, 0.55f, 0.15f, 1.0f};
 const glm::vec4 kRingColour{0.55f, 0.45f, 0.30f, 1.0f};
 
-engine::ParticleSystem* Particles(Object* o, const char* kind, glm::vec4 colour, float size,
-                                  float rate) {
+engine::ParticleSystem* Particles(Object* o, void (*look)(engine::ParticleSystem&),
+                                  glm::vec4 colour, float size, float rate) {
   auto* p = o->Add<engine::ParticleSystem>();
-  p->kind = kind;
   p->start_colour = colour;
   p->start_size = size;
   p->emission_rate = rate;
+  look(*p);
   return p;
 }
 
 // A column of bubbles rising from under the player after a dive.
 Object* MakeBubble(World& w) {
   Object* root = w.CreateObject("bubble");
-  Particles(root, "bubbles", kBubbleColour, 1.2f, 40.0f);
+  Particles(root, particle_looks::Bubbles, kBubbleColour, 1.2f, 40.0f);
   return root;
 }
 
@@ -42,7 +43,7 @@ Object* MakeBubble(World& w) {
 // surface.
 Object* MakeSplash(World& w) {
   Object* root = w.CreateObject("splash");
-  Particles(root, "splash", kSplashColour, 1.5f, 60.0f);
+  Particles(root, particle_looks::Splash, kSplashColour, 1.5f, 60.0f);
   return root;
 }
 
@@ -50,13 +51,17 @@ Object* MakeSplash(World& w) {
 // that tumbles slowly. Its collider is off until the flame is in place.
 Object* MakeExitFlame(World& w) {
   Object* root = w.CreateObject("exit_flame");
-  Particles(root, "fire", kFlameColour, 2.0f, 30.0f);
+  Particles(root, particle_looks::Fire, kFlameColour, 2.0f, 30.0f);
   auto* ember = root->Add<engine::MeshRenderer>();
   ember->mesh = engine::shapes::Sphere(0.5f);
   ember->colour = kEmberColour;
   ember->unlit = true;
   root->Add<engine::SphereCollider>()->radius = 1.5f;
   root->Add<ExitSetter>();
+  // The flame lights the ruin below it.
+  auto* light = root->Add<engine::PointLight>();
+  light->colour = glm::vec3(0.95f, 0.68f, 0.42f);
+  light->range = 16.0f;
 
   Object* ring = w.CreateObject("ring", root);
   auto* stone = ring->Add<engine::MeshRenderer>();
@@ -69,6 +74,7 @@ Object* MakeExitFlame(World& w) {
   }
   stone->mesh = std::make_shared<const engine::Mesh>(std::move(band));
   stone->colour = kRingColour;
+  stone->surface = engine::Surface::Stone;
   ring->Add<EarthManager>();
   return root;
 }

@@ -11,6 +11,7 @@
 #include "game/core/UiBuilder.h"
 #include "game/core/VoiceClip.h"
 #include "game/creatures/DozoVoiceObject.h"
+#include "game/effects/ParticleLooks.h"
 #include "game/explore/BubbleManager.h"
 #include "game/explore/ExitManager.h"
 #include "game/explore/ExitSetter.h"
@@ -36,8 +37,8 @@ using engine::World;
 
 // The cavern above the ruin is dark; the flame and the water give the light.
 const glm::vec4 kCavernColour{0.02f, 0.03f, 0.06f, 1.0f};
-const glm::vec4 kSurfaceColour{0.12f, 0.42f, 0.80f, 0.30f};
-const glm::vec4 kCeilingColour{0.16f, 0.14f, 0.12f, 1.0f};
+const glm::vec4 kSurfaceColour{0.06f, 0.26f, 0.34f, 0.40f};
+const glm::vec4 kCeilingColour{0.36f, 0.33f, 0.30f, 1.0f};
 const glm::vec4 kLeafColour{0.25f, 0.62f, 0.30f, 1.0f};
 const glm::vec4 kReticleColour{1.0f, 1.0f, 1.0f, 0.8f};
 const glm::vec4 kBoardColour{0.98f, 0.90f, 0.62f, 1.0f};
@@ -57,20 +58,22 @@ engine::SoundSource* AddSound(Object* o, const std::string& clip, bool loop = fa
   return source;
 }
 
-void Show(Object* o, std::shared_ptr<const engine::Mesh> mesh, glm::vec4 colour,
-          bool unlit = false) {
+engine::MeshRenderer* Show(Object* o, std::shared_ptr<const engine::Mesh> mesh, glm::vec4 colour,
+                           bool unlit = false) {
   auto* renderer = o->Add<engine::MeshRenderer>();
   renderer->mesh = std::move(mesh);
   renderer->colour = colour;
   renderer->unlit = unlit;
+  return renderer;
 }
 
 // A flat quad lying in the horizontal plane at `height`.
-Object* MakeHorizontalPlane(World& world, const std::string& name, float height, glm::vec4 colour) {
+Object* MakeHorizontalPlane(World& world, const std::string& name, float height, glm::vec4 colour,
+                            engine::Surface surface) {
   Object* plane = world.CreateObject(name);
   plane->SetPosition(glm::vec3(0.0f, height, 0.0f));
   plane->SetRotation(engine::AngleAxis(90.0f, engine::kRight));
-  Show(plane, engine::shapes::Quad(glm::vec2(kSurfaceSize)), colour);
+  Show(plane, engine::shapes::Quad(glm::vec2(kSurfaceSize)), colour)->surface = surface;
   return plane;
 }
 
@@ -134,8 +137,8 @@ Object* BuildPlayer(World& world) {
 // The water's surface at height 0, between the two resting heights, the
 // cavern's ceiling, and what floats and bubbles around the player.
 void BuildWater(World& world, Object* player) {
-  MakeHorizontalPlane(world, "WaterSurface", 0.0f, kSurfaceColour);
-  MakeHorizontalPlane(world, "Ceiling", kCeilingHeight, kCeilingColour);
+  MakeHorizontalPlane(world, "WaterSurface", 0.0f, kSurfaceColour, engine::Surface::Water);
+  MakeHorizontalPlane(world, "Ceiling", kCeilingHeight, kCeilingColour, engine::Surface::Stone);
 
   Object* leaves = world.CreateObject("FloatingLeaves");
   leaves->SetPosition(glm::vec3(0.0f, kLeafHeight, 0.0f));
@@ -151,10 +154,10 @@ void BuildWater(World& world, Object* player) {
 
   Object* bubbles = world.CreateObject("Bubbles");
   auto* particles = bubbles->Add<engine::ParticleSystem>();
-  particles->kind = "bubbles";
   particles->start_colour = kBubbleColour;
   particles->start_size = 0.8f;
   particles->emission_rate = 3.0f;
+  particle_looks::Bubbles(*particles);
   bubbles->Add<BubbleManager>();
 }
 
@@ -214,7 +217,31 @@ void BuildOverlay(World& world, Object* camera) {
 
 }  // namespace
 
+// The cavern: its far reaches sink into a blue-black haze, the water is clear
+// green-blue under its moving surface, and the flame above the player is the
+// one warm light (see docs/LOOK.md).
+engine::RenderEnvironment CavernLook() {
+  engine::RenderEnvironment look;
+  look.fog_colour = glm::vec3(kCavernColour);
+  look.fog_density = 0.016f;
+  look.has_water = true;
+  look.water_height = 0.0f;
+  look.water_fog_colour = glm::vec3(0.03f, 0.17f, 0.22f);
+  look.water_fog_density = 0.032f;
+  look.water_tint = glm::vec3(0.72f, 0.94f, 1.0f);
+  look.wave_strength = 0.10f;
+  look.ambient = 0.26f;
+  look.sky = 0.16f;
+  look.key_strength = 0.30f;
+  return look;
+}
+
 void BuildGameScene(World& world) {
+  // The ruin is seen through the goggle.
+  engine::RenderEnvironment environment = CavernLook();
+  environment.viewer = true;
+  world.set_render_environment(environment);
+
   BuildRuin(world);
   Object* player = BuildPlayer(world);
   Object* camera = player->Child(0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "engine/behaviour.h"
@@ -25,6 +26,9 @@ class SaveStorageManager : public engine::Behaviour {
   std::int32_t total_additional_3 = -1;
   std::int32_t total_hint = -1;
   std::int32_t total_challenge = -1;
+
+  // The sixteen store keys, for the store to know them as counts.
+  static const std::set<std::string>& CounterKeys();
 
   void OnSceneStart() override;
   const engine::MessageTable* Messages() const override;

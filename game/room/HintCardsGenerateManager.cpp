@@ -2,9 +2,11 @@
 
 #include "engine/world.h"
 #include "game/core/Condition.h"
+#include "game/core/SceneLoader.h"
 #include "game/room/HintCardSeedManager.h"
 #include "game/world/HexGrid.h"
 #include "game/world/MapLoader.h"
+#include "game/world/StageFaultNotice.h"
 
 void HintCardsGenerateManager::OnEnable() {
   GenerateCards();
@@ -33,7 +35,12 @@ void HintCardsGenerateManager::GenerateCards() {
     world().Log("HintCardsGenerateManager on '" + object()->name() + "': no MapLoader beside it");
     return;
   }
-  const Map map = loader->GetMapDataByLevel(Condition::selected_level);
+  Map map;
+  std::string error;
+  if (!loader->TryGetMapDataByLevel(Condition::selected_level, map, error)) {
+    GiveUp(error);
+    return;
+  }
   const float w = static_cast<float>(world().screen_size().x) / kCardsPerScreen;
   int id = 0;
   for (const Block& block : map.blocks) {
@@ -52,4 +59,11 @@ void HintCardsGenerateManager::GenerateCards() {
   for (engine::Object* card : world().FindAllWithTag("HintCard"))
     card->SendMessage("MoveLeft", shift);
   StartSequence(OpeningHintsSequence(static_cast<float>(id + 1)));
+}
+
+void HintCardsGenerateManager::GiveUp(const std::string& error) {
+  world().Log("ERROR!! cannot lay out the hint cards: " + error);
+  StageFaultNotice::Show(world());
+  if (SceneLoader* loader = SceneLoader::Find())
+    loader->ChangeScene(GameDefine::SCENE::MENU, GameDefine::TRANSITION::BASIC);
 }

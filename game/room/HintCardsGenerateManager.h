@@ -9,7 +9,9 @@
 // On the hint page: each time the page is shown, lays out one face-down card
 // per land tile of the stage's map in a row centred on `page`, and shows the
 // button one second after the last card has turned face up. Needs a MapLoader
-// on its own object.
+// on its own object. A map that cannot be read makes no cards: the player is
+// told that the stage could not be read and the game goes back to the menu,
+// as the ruin builder does.
 class HintCardsGenerateManager : public engine::Behaviour {
  public:
   // Screen widths per card distance.
@@ -29,4 +31,5 @@ class HintCardsGenerateManager : public engine::Behaviour {
 
  private:
   void GenerateCards();
+  void GiveUp(const std::string& error);
 };

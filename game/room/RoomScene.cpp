@@ -47,6 +47,10 @@ void BuildRoomScene(engine::World& world) {
   auto* manager = manager_object->Add<RoomSceneManager>();
   manager->canvas = room_overlay::BuildGuidanceCanvas(world, manager_object);
 
+  // The room is seen through the goggle.
+  engine::RenderEnvironment environment = room_scenery::RoomLook();
+  environment.viewer = true;
+  world.set_render_environment(environment);
   room_scenery::BuildStoneRoom(world);
   room_scenery::BuildTuvrelKun(world);
 

@@ -29,12 +29,24 @@ float CornerRadius(float side_distance) {
 }
 
 Object* Piece(World& w, const std::string& name, Object* parent,
-              std::shared_ptr<const engine::Mesh> mesh, glm::vec4 colour) {
+              std::shared_ptr<const engine::Mesh> mesh, glm::vec4 colour,
+              engine::Surface surface = engine::Surface::Plain) {
   Object* o = w.CreateObject(name, parent);
   auto* renderer = o->Add<engine::MeshRenderer>();
   renderer->mesh = std::move(mesh);
   renderer->colour = colour;
+  renderer->surface = surface;
   return o;
+}
+
+Object* Stone(World& w, const std::string& name, Object* parent,
+              std::shared_ptr<const engine::Mesh> mesh, glm::vec4 colour) {
+  return Piece(w, name, parent, std::move(mesh), colour, engine::Surface::Stone);
+}
+
+Object* Skin(World& w, const std::string& name, Object* parent,
+             std::shared_ptr<const engine::Mesh> mesh, glm::vec4 colour) {
+  return Piece(w, name, parent, std::move(mesh), colour, engine::Surface::RimLit);
 }
 
 // The turn that makes the forward axis point from the centre toward wall k.
@@ -46,7 +58,7 @@ void BuildWall(World& w, Object* room, int k) {
   const float height = kCeilingHeight - kFloorHeight;
   const float width = 2.0f * (kWallDistance + kWallThickness) * std::tan(glm::radians(30.0f));
   Object* wall =
-      Piece(w, "wall_" + std::to_string(k + 1), room,
+      Stone(w, "wall_" + std::to_string(k + 1), room,
             engine::shapes::Box(glm::vec3(width, height, kWallThickness)), room_look::kWallStone);
   wall->SetLocalRotation(Outward(k));
   wall->SetLocalPosition(Outward(k) * glm::vec3(0.0f, 0.0f, kWallDistance + kWallThickness / 2) +
@@ -77,7 +89,7 @@ void BuildPaintedWindow(World& w, Object* room, int k) {
   };
   for (const auto& bar : bars) {
     Object* piece =
-        Piece(w, bar.name, window, engine::shapes::Box(bar.size), room_look::kFrameStone);
+        Stone(w, bar.name, window, engine::shapes::Box(bar.size), room_look::kFrameStone);
     piece->SetLocalPosition(bar.offset);
   }
   Object* number = w.CreateObject("number", window);
@@ -93,7 +105,7 @@ void BuildPillar(World& w, Object* room, int k) {
   const float height = kCeilingHeight - kFloorHeight;
   const float angle = glm::radians(30.0f + 60.0f * static_cast<float>(k));
   const float r = CornerRadius(kWallDistance) - 0.4f;
-  Object* pillar = Piece(w, "pillar_" + std::to_string(k + 1), room,
+  Object* pillar = Stone(w, "pillar_" + std::to_string(k + 1), room,
                          engine::shapes::Cylinder(0.9f, height), room_look::kPillarStone);
   pillar->SetLocalPosition(glm::vec3(r * std::sin(angle), kFloorHeight, r * std::cos(angle)));
 }
@@ -103,11 +115,11 @@ void BuildPillar(World& w, Object* room, int k) {
 void BuildStoneRoom(World& world) {
   Object* room = world.CreateObject("StoneRoom");
   const float slab_radius = CornerRadius(kWallDistance + kWallThickness);
-  Object* floor = Piece(world, "floor", room, engine::shapes::HexPrism(slab_radius, kSlabThickness),
+  Object* floor = Stone(world, "floor", room, engine::shapes::HexPrism(slab_radius, kSlabThickness),
                         room_look::kFloorStone);
   floor->SetLocalPosition(glm::vec3(0.0f, kFloorHeight - kSlabThickness, 0.0f));
   Object* ceiling =
-      Piece(world, "ceiling", room, engine::shapes::HexPrism(slab_radius, kSlabThickness),
+      Stone(world, "ceiling", room, engine::shapes::HexPrism(slab_radius, kSlabThickness),
             room_look::kCeilingStone);
   ceiling->SetLocalPosition(glm::vec3(0.0f, kCeilingHeight, 0.0f));
   for (int k = 0; k < GameDefine::MAX_VIEW_COUNT; ++k) {
@@ -115,6 +127,23 @@ void BuildStoneRoom(World& world) {
     BuildPaintedWindow(world, room, k);
     BuildPillar(world, room, k);
   }
+  // A fire bowl hangs under the ceiling's centre: the room's one light, the
+  // same warm flame as the one above the ruin.
+  Object* lamp = world.CreateObject("lamp", room);
+  lamp->SetLocalPosition(glm::vec3(0.0f, kCeilingHeight - 2.0f, 0.0f));
+  auto* light = lamp->Add<engine::PointLight>();
+  light->colour = glm::vec3(0.95f, 0.68f, 0.42f);
+  light->range = 14.0f;
+}
+
+engine::RenderEnvironment RoomLook() {
+  engine::RenderEnvironment look;
+  look.fog_colour = glm::vec3(0.03f, 0.03f, 0.05f);
+  look.fog_density = 0.01f;
+  look.ambient = 0.24f;
+  look.sky = 0.12f;
+  look.key_strength = 0.25f;
+  return look;
 }
 
 Object* BuildTuvrelKun(World& world) {
@@ -130,9 +159,9 @@ Object* BuildTuvrelKun(World& world) {
   collider->radius = 2.0f;
   collider->center = glm::vec3(0.0f, 2.2f, 0.0f);
 
-  Piece(world, "body", figure, engine::shapes::Sphere(1.4f), room_look::kFigureBody)
+  Skin(world, "body", figure, engine::shapes::Sphere(1.4f), room_look::kFigureBody)
       ->SetLocalPosition(glm::vec3(0.0f, 1.4f, 0.0f));
-  Piece(world, "head", figure, engine::shapes::Sphere(1.0f), room_look::kFigureBody)
+  Skin(world, "head", figure, engine::shapes::Sphere(1.0f), room_look::kFigureBody)
       ->SetLocalPosition(glm::vec3(0.0f, 3.3f, 0.0f));
   for (float x : {-0.4f, 0.4f}) {
     Piece(world, "eye", figure, engine::shapes::Sphere(0.18f), room_look::kFigureDark)

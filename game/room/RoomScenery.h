@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render_environment.h"
+
 namespace engine {
 class Object;
 class World;
@@ -15,6 +17,9 @@ inline constexpr float kCeilingHeight = 16.0f;
 inline constexpr float kWallDistance = 13.0f;
 
 void BuildStoneRoom(engine::World& world);
+// How the room is drawn: lit by the fire bowl under its ceiling, its corners
+// sinking into a warm darkness.
+engine::RenderEnvironment RoomLook();
 // The figure with its speech balloon and the TuvrelKunManager.
 engine::Object* BuildTuvrelKun(engine::World& world);
 

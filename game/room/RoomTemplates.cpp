@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/world.h"
+#include "game/effects/ParticleLooks.h"
 #include "game/room/HintCardSeedManager.h"
 #include "game/room/HintCardsGenerateManager.h"
 #include "game/room/RoomLook.h"
@@ -52,7 +53,7 @@ Object* MakeWindowSeed(World& w) {
   Object* fire = w.CreateObject("fire", root);
   fire->SetLocalPosition(glm::vec3(0.0f, -1.8f, 0.8f));
   auto* particles = fire->Add<engine::ParticleSystem>();
-  particles->kind = "fire";
+  particle_looks::Fire(*particles);
   particles->start_colour = glm::vec4(1.0f, 1.0f, 1.0f, 0.0f);
   particles->start_size = 0.0f;
   particles->emission_rate = 0.0f;

@@ -178,6 +178,7 @@ constexpr const char* kKeyNames[GameText::KIND_COUNT] = {
     "KIT_CHALLENGE_14",
     "RECORDS_NOT_SAVED",
     "RECORDS_DAMAGED",
+    "STAGE_NOT_READ",
 };
 
 constexpr bool AllKeysNamed() {

@@ -191,9 +191,10 @@ class GameText {
     KIT_CHALLENGE_14 = 169,
     RECORDS_NOT_SAVED = 170,
     RECORDS_DAMAGED = 171,
+    STAGE_NOT_READ = 172,
   };
 
-  static constexpr int KIND_COUNT = 172;
+  static constexpr int KIND_COUNT = 173;
 
   // A request for a key that has no text: NOT_SELECTED or a number outside
   // 0 to KIND_COUNT - 1. The message names the key and the language.

@@ -179,6 +179,7 @@ constexpr TextEntry kEnglish[GameText::KIND_COUNT] = {
     {K::KIT_CHALLENGE_14, "After each look, tell the others about it in five words at most."},
     {K::RECORDS_NOT_SAVED, "The play records could not be saved."},
     {K::RECORDS_DAMAGED, "The play records were damaged and have been set aside. Counting starts again."},
+    {K::STAGE_NOT_READ, "This stage could not be read"},
 };
 // clang-format on
 

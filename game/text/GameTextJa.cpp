@@ -179,6 +179,7 @@ constexpr TextEntry kJapanese[GameText::KIND_COUNT] = {
     {K::KIT_CHALLENGE_14, "のぞくたびに、見たものを5つの言葉以内でほかの人に伝える。"},
     {K::RECORDS_NOT_SAVED, "プレイの記録を保存できませんでした。"},
     {K::RECORDS_DAMAGED, "プレイの記録が壊れていたので、別に取っておきました。記録は最初から数え直します。"},
+    {K::STAGE_NOT_READ, "このステージを読み込めませんでした"},
 };
 // clang-format on
 

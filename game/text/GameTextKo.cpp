@@ -179,6 +179,7 @@ constexpr TextEntry kKorean[GameText::KIND_COUNT] = {
     {K::KIT_CHALLENGE_14, "들여다볼 때마다 다섯 단어 이내로 다른 사람에게 알려 주세요."},
     {K::RECORDS_NOT_SAVED, "플레이 기록을 저장하지 못했습니다."},
     {K::RECORDS_DAMAGED, "플레이 기록이 손상되어 따로 보관해 두었습니다. 기록을 처음부터 다시 셉니다."},
+    {K::STAGE_NOT_READ, "이 스테이지를 읽을 수 없습니다"},
 };
 // clang-format on
 

@@ -179,6 +179,7 @@ constexpr TextEntry kDutch[GameText::KIND_COUNT] = {
     {K::KIT_CHALLENGE_14, "Vertel de anderen na elke blik erover in hoogstens vijf woorden."},
     {K::RECORDS_NOT_SAVED, "De speelgegevens konden niet worden opgeslagen."},
     {K::RECORDS_DAMAGED, "De speelgegevens waren beschadigd en zijn apart bewaard. Het tellen begint opnieuw."},
+    {K::STAGE_NOT_READ, "Dit speelveld kon niet worden gelezen"},
 };
 // clang-format on
 

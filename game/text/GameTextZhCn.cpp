@@ -179,6 +179,7 @@ constexpr TextEntry kSimplifiedChinese[GameText::KIND_COUNT] = {
     {K::KIT_CHALLENGE_14, "每次观察后，用不超过五个词告诉其他人。"},
     {K::RECORDS_NOT_SAVED, "无法保存游戏记录。"},
     {K::RECORDS_DAMAGED, "游戏记录已损坏，已另外保存。记录将重新开始计算。"},
+    {K::STAGE_NOT_READ, "无法读取这个关卡"},
 };
 // clang-format on
 

@@ -179,6 +179,7 @@ constexpr TextEntry kTraditionalChinese[GameText::KIND_COUNT] = {
     {K::KIT_CHALLENGE_14, "每次觀察後，用不超過五個詞告訴其他人。"},
     {K::RECORDS_NOT_SAVED, "無法儲存遊戲紀錄。"},
     {K::RECORDS_DAMAGED, "遊戲紀錄已損壞，已另外保存。紀錄將重新開始計算。"},
+    {K::STAGE_NOT_READ, "無法讀取這個關卡"},
 };
 // clang-format on
 

@@ -2,9 +2,12 @@
 
 #include <optional>
 
-#include "engine/json_reader.h"
 #include "engine/world.h"
-#include "game/world/MapReader.h"
+#include "game/core/Condition.h"
+#include "game/world/format/MapFormat.h"
+
+// Every creature of a map that can be read has a place in the genome store.
+static_assert(MapFormat::MAX_CREATURES <= std::tuple_size_v<decltype(Condition::dozo_storage)>);
 
 Map MapLoader::GetMapDataByLevel(int level) {
   Map map;
@@ -17,19 +20,17 @@ bool MapLoader::TryGetMapDataByLevel(int level, Map& out, std::string& error) {
   const std::string number = FormatMapName(level);
   std::string text;
   if (!TryLoadResourceTextfile(world(), number, text, error)) return false;
-  try {
-    out = ReadMapText(text, ResourceName(number));
-  } catch (const engine::JsonError& e) {
-    error = e.what();
+  MapFormat::Reading reading = MapFormat::ReadMapText(text);
+  if (!reading.map) {
+    error = ResourceName(number) + ": " + MapFormat::JoinErrors(reading.errors);
     return false;
   }
+  out = std::move(*reading.map);
   return true;
 }
 
 std::string MapLoader::FormatMapName(int num) {
-  std::string digits = std::to_string(num);
-  if (digits.size() < 5) digits.insert(0, 5 - digits.size(), '0');
-  return digits;
+  return MapFormat::FormatMapName(num);
 }
 
 std::string MapLoader::ResourceName(const std::string& path) {

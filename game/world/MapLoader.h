@@ -18,8 +18,9 @@ class MapLoader : public engine::Behaviour {
   // empty Map; TryGetMapDataByLevel tells the caller instead.
   Map GetMapDataByLevel(int level);
   // False, with `error` naming the resource, the key path and what is wrong,
-  // when the resource is missing, is not JSON or holds a value of the wrong
-  // type; `out` is left as it was then.
+  // when the resource is missing or the map format refuses it (MapFormat:
+  // not JSON, a missing key, a wrong type, a step outside the tiles, a map
+  // beyond the limits); `out` is left as it was then.
   bool TryGetMapDataByLevel(int level, Map& out, std::string& error);
 
   // The decimal digits of `num`, padded on the left with "0" to five characters.

@@ -6,8 +6,8 @@
 #include "game/core/SceneLoader.h"
 #include "game/creatures/DozoDozoGenerator.h"
 #include "game/world/HexGrid.h"
-#include "game/world/MapCheck.h"
 #include "game/world/MapLoader.h"
+#include "game/world/StageFaultNotice.h"
 #include "game/world/ViewPointProperty.h"
 
 namespace {
@@ -19,7 +19,13 @@ constexpr float kWallDistance = GameDefine::HEX_SIZE * 0.85f;
 constexpr float kNeighbourDistance = GameDefine::HEX_SIZE * 1.75f;
 constexpr float kWallRise = 12.85f;
 constexpr float kWallAimRise = 13.0f;
+// A creature that starts on a water tile stands this far from its centre,
+// toward its next tile: the eye over a view point (a water tile's centre) then
+// passes beside it at every height, through the descent, the dives and every
+// hop and spin. Creatures keep within 2.6 units of their own vertical axis.
+constexpr float kWaterStandAside = GameDefine::DOZO_CURVE_ADJUST;
 constexpr const char* kFlatWall = "Game/wall_flat";
+constexpr const char* kPerch = "Game/perch";
 constexpr const char* kViewPoint = "Abstract/ViewPoint";
 
 constexpr const char* kReliefNames[] = {"wall_black", "wall_blue",  "wall_green",
@@ -40,14 +46,8 @@ void MaterializeMap::OnCreate() {
     GiveUp(error);
     return;
   }
-  // The exploration scene turns every creature toward its second tile.
-  const int min_steps = IsAnswerScene() ? 1 : 2;
-  error = FindMapFault(loaded, MapLoader::ResourceName(MapLoader::FormatMapName(level)), min_steps);
-  if (!error.empty()) {
-    GiveUp(error);
-    return;
-  }
   map = std::move(loaded);
+  tiles_.emplace(map.blocks);
   CreateTiles(map.blocks);
   LocateMonster();
   is_built = true;
@@ -55,6 +55,7 @@ void MaterializeMap::OnCreate() {
 
 void MaterializeMap::GiveUp(const std::string& error) {
   world().Log("ERROR!! cannot build the ruin: " + error);
+  StageFaultNotice::Show(world());
   if (SceneLoader* loader = SceneLoader::Find())
     loader->ChangeScene(GameDefine::SCENE::MENU, GameDefine::TRANSITION::BASIC);
 }
@@ -98,7 +99,8 @@ void MaterializeMap::CreateLandWall(glm::vec3 pos) {
 }
 
 bool MaterializeMap::CanPlaceWall(glm::vec3 pos, glm::vec3 search_pos) const {
-  const Block* neighbour = GetNearestBlock(map.blocks, search_pos);
+  const Block* neighbour =
+      tiles_ ? tiles_->Nearest(search_pos) : GetNearestBlock(map.blocks, search_pos);
   if (!neighbour || neighbour->isWater) return true;
   const std::string bits = HexGrid::BitString(GetLandNumber(neighbour->gates));
   const int side = GetLandBitIndex(search_pos.x - pos.x, search_pos.z - pos.z);
@@ -158,9 +160,23 @@ void MaterializeMap::LocateMonster() {
     seed->SetPosition(seed->Position() +
                       GetAdjustDirctionIfCurve(GetLandNumber(start.gates), curve_adjust));
     if (IsAnswerScene()) continue;
-    if (auto* generator = seed->Get<DozoDozoGenerator>())
-      generator->SetUp(GetMonsterPosition(map, m, 1), m, true);
+    const glm::vec3 next = GetMonsterPosition(map, m, 1);
+    if (start.isWater) {
+      seed->SetPosition(seed->Position() + StandAside(seed->Position(), next));
+      // It stands on a column of stone rising out of the water.
+      glm::vec3 foot = seed->Position();
+      foot.y = GameDefine::MAP_BOTTOM_HEIGHT;
+      if (engine::Resources::FindTemplate(kPerch)) world().Copy(kPerch, foot);
+    }
+    if (auto* generator = seed->Get<DozoDozoGenerator>()) generator->SetUp(next, m, true);
   }
+}
+
+glm::vec3 MaterializeMap::StandAside(glm::vec3 pos, glm::vec3 next) {
+  glm::vec3 toward(next.x - pos.x, 0.0f, next.z - pos.z);
+  // A path that stays on its tile, or has no next step there, steps forward.
+  if (glm::length(toward) < 1e-3f) toward = glm::vec3(0.0f, 0.0f, 1.0f);
+  return glm::normalize(toward) * kWaterStandAside;
 }
 
 glm::vec3 MaterializeMap::GetMonsterPosition(const Map& map, int monster_id, int step_id) {

@@ -9,14 +9,15 @@
 #include "engine/behaviour.h"
 #include "game/core/GameDefine.h"
 #include "game/world/Map.h"
+#include "game/world/format/TileLookup.h"
 
 // Builds the ruin of the current stage when its object is created: a water or
 // land piece for every tile, reliefs on the water tiles' sides (and flat walls
 // where no passage enters, outside the answer scene), the view points and the
 // creatures. Needs a MapLoader on the same object.
 //
-// A map that cannot be read or built from is logged and nothing is built; the
-// game goes back to the menu.
+// A map that cannot be read is logged, nothing is built, the player is told
+// that the stage could not be read, and the game goes back to the menu.
 class MaterializeMap : public engine::Behaviour {
  public:
   // The stage's map; empty when it could not be read.
@@ -45,6 +46,9 @@ class MaterializeMap : public engine::Behaviour {
   // The centre of the tile of step `step_id` of creature `monster_id`, at the
   // creatures' height; the point above the origin for ids outside the map.
   static glm::vec3 GetMonsterPosition(const Map& map, int monster_id, int step_id);
+  // Where a creature starting on a water tile at `pos` stands instead,
+  // relative to `pos`: a few units toward `next`, the centre of its next tile.
+  static glm::vec3 StandAside(glm::vec3 pos, glm::vec3 next);
 
   // The tile geometry (shared with the hint cards through HexGrid).
   static int GetLandNumber(const std::vector<bool>& flags);
@@ -60,4 +64,8 @@ class MaterializeMap : public engine::Behaviour {
   // "Answer" in the answer scene, "Game" otherwise.
   std::string Folder() const;
   void GiveUp(const std::string& error);
+
+  // The tiles of `map` by place, so that finding a water tile's neighbours
+  // does not search every tile; set with `map`.
+  std::optional<TileLookup> tiles_;
 };

@@ -19,19 +19,30 @@ std::vector<int> LandOpenSides(GameDefine::LANDTYPE kind);
 
 // The tile floor, a hexagon of corner radius 11 with one side facing +z.
 MeshPtr TileFloor();
-// The water above a water tile's floor, up to the water's surface.
-MeshPtr WaterBody();
-// A land piece's stone: the floor and a wall on every side of the unturned
-// model that is not in `open_sides` (side i faces (i - 1) * 60 degrees).
-MeshPtr LandStone(const std::vector<int>& open_sides);
+// The height of a land piece's floor above its tile: a pillar's top reaches
+// the creatures' feet.
+float LandFloorHeight(bool pillar);
+// A land piece's stone: the floor (or a pillar up to the creatures' feet) and
+// a wall on every side of the unturned model that is not in `open_sides`
+// (side i faces (i - 1) * 60 degrees).
+MeshPtr LandStone(const std::vector<int>& open_sides, bool pillar);
 // The lighter path from the centre out through each open side.
-MeshPtr LandPath(const std::vector<int>& open_sides);
-// A relief: a slab standing on y = 0 with a raised emblem on its +z face.
+MeshPtr LandPath(const std::vector<int>& open_sides, bool pillar);
+// A relief's stone: a slab standing on y = 0 with a moulded frame on its
+// +z face, around a painted panel (centred on its own point) that carries
+// the colour's own raised figure: BLACK a square, BLUE a circle, GREEN a
+// triangle, RED a diamond, WHITE a star, YELLOW a cross, as on the printed
+// tiles and the pictures.
 MeshPtr Relief();
+MeshPtr ReliefPanel();
+MeshPtr ReliefFigure(int colour);
 // A flat wall: a slab centred on its point, facing along z.
 MeshPtr FlatWall();
 // The small disc that marks a view point on the floor.
 MeshPtr ViewPointDisc();
+// A round column from the floor up to a creature's feet, for a creature that
+// starts over the water.
+MeshPtr Perch();
 // The answer scene's stand-in for a creature.
 MeshPtr CreatureMarker();
 

@@ -14,12 +14,16 @@ using engine::Object;
 using engine::World;
 using WorldMeshes::MeshPtr;
 
-const glm::vec4 kSand{0.76f, 0.70f, 0.52f, 1.0f};
-const glm::vec4 kSeaFloor{0.20f, 0.38f, 0.55f, 1.0f};
-const glm::vec4 kWater{0.10f, 0.35f, 0.85f, 0.35f};
+// The palette of docs/LOOK.md: warm grey stone, paler worn flagstones on the
+// passages, sand-green stone on the water's floor.
+const glm::vec4 kSand{0.78f, 0.70f, 0.55f, 1.0f};
+const glm::vec4 kSeaFloor{0.46f, 0.50f, 0.44f, 1.0f};
 const glm::vec4 kAnswerWater{0.25f, 0.50f, 0.90f, 1.0f};
-const glm::vec4 kStone{0.50f, 0.48f, 0.45f, 1.0f};
-const glm::vec4 kWallStone{0.42f, 0.40f, 0.38f, 1.0f};
+const glm::vec4 kStone{0.52f, 0.50f, 0.46f, 1.0f};
+const glm::vec4 kWallStone{0.50f, 0.48f, 0.45f, 1.0f};
+const glm::vec4 kReliefStone{0.66f, 0.62f, 0.55f, 1.0f};
+const glm::vec4 kInkLight{0.97f, 0.96f, 0.92f, 1.0f};
+const glm::vec4 kInkDark{0.10f, 0.10f, 0.10f, 1.0f};
 const glm::vec4 kMarker{0.95f, 0.95f, 0.90f, 1.0f};
 const glm::vec4 kCreatureYellow{0.98f, 0.85f, 0.10f, 1.0f};
 
@@ -27,11 +31,11 @@ struct Relief {
   const char* name;
   glm::vec4 colour;
 };
-// In the order of GameDefine::COLOR.
+// In the order of GameDefine::COLOR, the colours of the pictures and the kit.
 const Relief kReliefs[] = {
-    {"wall_black", {0.08f, 0.08f, 0.08f, 1.0f}}, {"wall_blue", {0.15f, 0.35f, 0.90f, 1.0f}},
-    {"wall_green", {0.20f, 0.70f, 0.25f, 1.0f}}, {"wall_red", {0.85f, 0.15f, 0.15f, 1.0f}},
-    {"wall_white", {0.95f, 0.95f, 0.95f, 1.0f}}, {"wall_yellow", {0.95f, 0.85f, 0.15f, 1.0f}},
+    {"wall_black", {0.10f, 0.10f, 0.10f, 1.0f}}, {"wall_blue", {0.12f, 0.36f, 0.82f, 1.0f}},
+    {"wall_green", {0.13f, 0.60f, 0.24f, 1.0f}}, {"wall_red", {0.86f, 0.14f, 0.14f, 1.0f}},
+    {"wall_white", {1.00f, 1.00f, 1.00f, 1.0f}}, {"wall_yellow", {0.99f, 0.84f, 0.08f, 1.0f}},
 };
 
 struct LandPiece {
@@ -44,10 +48,12 @@ const LandPiece kLandPieces[] = {
     {"land_dead_end", GameDefine::LANDTYPE::DEAD_END},
 };
 
-void Show(Object* object, MeshPtr mesh, glm::vec4 colour) {
+void Show(Object* object, MeshPtr mesh, glm::vec4 colour,
+          engine::Surface surface = engine::Surface::Plain) {
   auto* renderer = object->Add<engine::MeshRenderer>();
   renderer->mesh = std::move(mesh);
   renderer->colour = colour;
+  renderer->surface = surface;
 }
 
 Object* MakeWater(World& w, bool answer) {
@@ -56,27 +62,37 @@ Object* MakeWater(World& w, bool answer) {
     Show(root, WorldMeshes::TileFloor(), kAnswerWater);
     return root;
   }
-  Show(root, WorldMeshes::TileFloor(), kSeaFloor);
-  Show(w.CreateObject("surface", root), WorldMeshes::WaterBody(), kWater);
+  // The water itself is the scene's surface and its fog below.
+  Show(root, WorldMeshes::TileFloor(), kSeaFloor, engine::Surface::Stone);
   return root;
 }
 
 Object* MakeLand(World& w, const char* name, MeshPtr stone, MeshPtr path) {
   Object* root = w.CreateObject(name);
-  Show(root, std::move(stone), kStone);
-  Show(w.CreateObject("path", root), std::move(path), kSand);
+  Show(root, std::move(stone), kStone, engine::Surface::Stone);
+  Show(w.CreateObject("path", root), std::move(path), kSand, engine::Surface::Stone);
   return root;
 }
 
-Object* MakeRelief(World& w, const Relief& relief) {
+// A carved slab with the colour painted on its sunken panel and the colour's
+// own figure raised on it, light on the dark colours and dark on the light.
+Object* MakeRelief(World& w, const Relief& relief, int colour) {
   Object* root = w.CreateObject(relief.name);
-  Show(root, WorldMeshes::Relief(), relief.colour);
+  Show(root, WorldMeshes::Relief(), kReliefStone, engine::Surface::Stone);
+  Object* panel = w.CreateObject("panel", root);
+  panel->SetLocalPosition(glm::vec3(0.0f, 2.8f, 0.3f));
+  Show(panel, WorldMeshes::ReliefPanel(), relief.colour, engine::Surface::Paint);
+  Object* figure = w.CreateObject("figure", panel);
+  figure->SetLocalPosition(glm::vec3(0.0f, 0.0f, 0.05f));
+  const bool light_colour = colour == 4 || colour == 5;
+  Show(figure, WorldMeshes::ReliefFigure(colour), light_colour ? kInkDark : kInkLight,
+       engine::Surface::Paint);
   return root;
 }
 
 Object* MakeFlatWall(World& w) {
   Object* root = w.CreateObject("wall_flat");
-  Show(root, WorldMeshes::FlatWall(), kWallStone);
+  Show(root, WorldMeshes::FlatWall(), kWallStone, engine::Surface::Stone);
   return root;
 }
 
@@ -103,6 +119,12 @@ Object* MakeGameSeed(World& w) {
   return root;
 }
 
+Object* MakePerch(World& w) {
+  Object* root = w.CreateObject("perch");
+  Show(root, WorldMeshes::Perch(), kStone, engine::Surface::Stone);
+  return root;
+}
+
 Object* MakeAnswerSeed(World& w) {
   Object* root = w.CreateObject("dizuradu_seed");
   Show(root, WorldMeshes::CreatureMarker(), kCreatureYellow);
@@ -115,16 +137,18 @@ void RegisterFolder(const std::string& folder, bool answer) {
                               [answer](World& w) { return MakeWater(w, answer); });
   for (const LandPiece& piece : kLandPieces) {
     const std::vector<int> open_sides = WorldMeshes::LandOpenSides(piece.kind);
-    MeshPtr stone = WorldMeshes::LandStone(open_sides);
-    MeshPtr path = WorldMeshes::LandPath(open_sides);
+    MeshPtr stone = WorldMeshes::LandStone(open_sides, !answer);
+    MeshPtr path = WorldMeshes::LandPath(open_sides, !answer);
     const char* name = piece.name;
     Resources::RegisterTemplate(folder + "/" + name, [name, stone, path](World& w) {
       return MakeLand(w, name, stone, path);
     });
   }
-  for (const Relief& relief : kReliefs) {
-    Resources::RegisterTemplate(folder + "/" + relief.name,
-                                [&relief](World& w) { return MakeRelief(w, relief); });
+  for (int colour = 0; colour < 6; ++colour) {
+    const Relief& relief = kReliefs[colour];
+    Resources::RegisterTemplate(folder + "/" + relief.name, [&relief, colour](World& w) {
+      return MakeRelief(w, relief, colour);
+    });
   }
 }
 
@@ -137,5 +161,6 @@ void RegisterWorldTemplates() {
   Resources::RegisterTemplate("Game/wall_flat", MakeFlatWall);
   Resources::RegisterTemplate("Abstract/ViewPoint", MakeViewPoint);
   Resources::RegisterTemplate("Game/dizuradu_seed", MakeGameSeed);
+  Resources::RegisterTemplate("Game/perch", MakePerch);
   Resources::RegisterTemplate("Answer/dizuradu_seed", MakeAnswerSeed);
 }

@@ -127,4 +127,110 @@ TEST_F(ScenarioTest, ThreeCreaturesThenARescueOnAShippedStage) {
   EXPECT_EQ(reread.GetInt("total_easy"), 1);
 }
 
+// The judgment keeps YES, NO and its repeat button on screen while the third
+// creature walks again. The walk stage, played by its buttons, with the
+// statistics read back from disk.
+class RepeatedWalkTest : public ScenarioTest {
+ protected:
+  void SetUp() override {
+    ScenarioTest::SetUp();
+    WriteMap(1, answer_test::WalkMap());
+    world_.store().Open(dir_ / "data", [](const std::string& m) { ADD_FAILURE() << m; });
+    BootIntoAnswer(1);
+    TapShown(world_.FindByName("OpeningStartButton"));
+    for (int k = 0; k < 3; ++k) {
+      TapShown(Manager().next_lapa_button);
+      TapShown(Manager().start_button);
+      engine::Object* next = k < 2 ? Manager().next_lapa_button : Ui().step_judgment;
+      ASSERT_TRUE(RunUntil([&] { return Active(next); }, 20.0)) << "creature " << k;
+    }
+    for (int i = 0; i < 3; ++i) ground_[i] = LineUp().dozo_list[i]->Position().y;
+    TapShown(Ui().btn_last_repeat);
+  }
+  // Long enough for the repeated walk (14.5 s) and a rescue (7.3 s) to end.
+  void PastTheRepeatedWalk() { Seconds(16.0); }
+  int Stored(const std::string& key) {
+    engine::SettingsStore reread;
+    reread.Open(dir_ / "data", nullptr);
+    return reread.GetInt(key);
+  }
+  int Count(const std::string& type, const std::string& key, const std::string& value) {
+    int n = 0;
+    for (const auto& e : Events(type)) n += e[key] == value;
+    return n;
+  }
+  // What the walkthrough did after it first did `op`.
+  std::vector<std::string> AnswerOpsAfter(const std::string& op) {
+    std::vector<std::string> after;
+    bool seen = false;
+    for (const auto& e : Events("answer")) {
+      if (seen) after.push_back(e["op"]);
+      seen = seen || e["op"] == op;
+    }
+    return after;
+  }
+  float Risen(int i) { return LineUp().dozo_list[i]->Position().y - ground_[i]; }
+  void ExpectEndButtons() {
+    for (engine::Object* b :
+         {Manager().back_to_menu_button, Manager().reset_button, Manager().play_again_button})
+      EXPECT_TRUE(Active(b)) << b->name();
+  }
+
+  float ground_[3] = {};
+};
+
+TEST_F(RepeatedWalkTest, LookAgainDuringTheWalkDoesNothing) {
+  Seconds(1.0);
+  Tap(Ui().btn_last_repeat);
+  Seconds(1.0);
+  Tap(Ui().btn_last_repeat);
+  PastTheRepeatedWalk();
+  // Four walks in all, each with one "One step forward" and one "Stop there!".
+  EXPECT_EQ(Count("answer", "op", "walk"), 4);
+  EXPECT_EQ(Count("answer", "op", "stop"), 4);
+  EXPECT_EQ(Count("guide", "text", "One step forward"), 4);
+  EXPECT_EQ(Count("sound", "clip", "Voice/en/go_ahead"), 4);
+
+  // The walk ends in the judgment, which still counts.
+  TapShown(Ui().btn_yes);
+  ASSERT_TRUE(RunUntil([&] { return Active(Manager().play_again_button); }, 10.0));
+  EXPECT_EQ(Stored("total_play_count"), 1);
+  EXPECT_EQ(Stored("total_success_count"), 1);
+}
+
+TEST_F(RepeatedWalkTest, NoDuringTheWalkStandsForTheVisit) {
+  Seconds(2.0);
+  Tap(Ui().btn_no);
+  ExpectEndButtons();
+  PastTheRepeatedWalk();
+  // The walk ended with the answer; the judgment is not asked again.
+  EXPECT_EQ(AnswerOpsAfter("failure"), std::vector<std::string>{"end"});
+  EXPECT_FALSE(Active(Ui().step_judgment));
+  ExpectEndButtons();
+  // YES's message, as a tap would send it, changes nothing now.
+  Manager().Success();
+  EXPECT_FALSE(Active(Manager().ufo));
+  EXPECT_FALSE(Condition::is_judgment_selected);
+  EXPECT_EQ(Count("sound", "clip", "Sound/answer_success"), 0);
+  EXPECT_EQ(Stored("total_play_count"), 1);
+  EXPECT_EQ(Stored("total_success_count"), 0);
+}
+
+TEST_F(RepeatedWalkTest, YesDuringTheWalkFliesTheCreaturesAway) {
+  Seconds(2.0);
+  Tap(Ui().btn_yes);
+  PastTheRepeatedWalk();
+  EXPECT_EQ(AnswerOpsAfter("success"), std::vector<std::string>{"end"});
+  // Creature 0 rose for 4 s, 1 for 3 s, 2 for 2 s, at 11 units a second,
+  // and they stay up.
+  const float risen[] = {44.0f, 33.0f, 22.0f};
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(Risen(i), risen[i], 0.1f) << "creature " << i;
+  EXPECT_FALSE(Active(Ui().step_judgment));
+  ExpectEndButtons();
+  Manager().Failure();
+  EXPECT_EQ(Count("sound", "clip", "Sound/answer_failure"), 0);
+  EXPECT_EQ(Stored("total_play_count"), 1);
+  EXPECT_EQ(Stored("total_success_count"), 1);
+}
+
 }  // namespace

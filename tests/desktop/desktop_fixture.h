@@ -18,12 +18,15 @@ class DesktopTest : public ::testing::Test {
   static constexpr int kWidth = 320;
   static constexpr int kHeight = 180;
 
-  void Open(bool viewer_mode = false) {
+  void Open(bool viewer_mode = false,
+            const engine::viewer::ViewerProfile& viewer = engine::viewer::DefaultProfile()) {
     engine::desktop::DesktopOptions options;
     options.window_size = {kWidth, kHeight};
     options.hidden = true;
     options.controls_hint = false;
     options.viewer_mode = viewer_mode;
+    options.viewer_profile = viewer;
+    platform_.reset();  // one window at a time
     platform_ = std::make_unique<engine::desktop::DesktopPlatform>(options);
     std::string error;
     ASSERT_TRUE(platform_->Open(world_, &error)) << error;

@@ -38,4 +38,31 @@ TEST(DesktopOptionsTest, WindowOptions) {
   }
 }
 
+// --viewer takes a built-in viewer's name or a viewer's link, and refuses
+// anything else with the reason.
+TEST(DesktopOptionsTest, ViewerByNameOrLink) {
+  const std::string link =
+      "https://viewer.example/cfg?p="
+      "CgRBY21lEgZGb2xkIDIdd74fPSVvEoM9KhAAAEhCAAA0QgAAXEIAAHBCNSlcDz06CHsUrj7NzAw_UABYAWAC";
+  for (const std::string& good : {std::string("second-generation"), link}) {
+    const auto parsed = app::ParseOptions({"--vr", "--viewer", good});
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.viewer, good);
+  }
+  struct Case {
+    std::vector<std::string> args;
+    const char* error_mentions;
+  } bad[] = {
+      {{"--viewer"}, "--viewer needs a value"},
+      {{"--viewer", "cardboard"}, "--viewer: no viewer is called \"cardboard\""},
+      {{"--viewer", "https://short.example/x1"}, "network"},
+      {{"--viewer", "https://viewer.example/cfg?p=CgRBY21l"}, "field 3"},
+  };
+  for (const Case& c : bad) {
+    const std::string error = app::ParseOptions(c.args).error;
+    SCOPED_TRACE(error);
+    EXPECT_NE(error.find(c.error_mentions), std::string::npos);
+  }
+}
+
 }  // namespace

@@ -63,52 +63,83 @@ TEST_F(DesktopTest, FrameShowsTheSceneAndTheOverlay) {
   EXPECT_EQ(missing, 1);
 }
 
-// Below height 0 the water's fog and tint take over the background, and a
-// coloured box can still be told from it.
+// Below the water's height that the scene sets, the water's fog and tint take
+// over the background, and a coloured box can still be told from it. A scene
+// without water keeps its own background at any height.
 TEST_F(DesktopTest, UnderWaterTheBoxStaysDistinguishable) {
   Open();
   const glm::vec4 grey(0.5f, 0.5f, 0.5f, 1.0f);
-  Show(1, [grey](World& w) {
-    AddCamera(w, {0, -4, -10}, {0, -4, 0}, grey);
-    AddBox(w, {0, -4, 0}, glm::vec3(4.0f), {1, 0, 0, 1});
-  });
-  const auto pixels = Pixels();
-  const glm::ivec4 box = pixels.At(kWidth / 2, kHeight / 2);
-  const glm::ivec4 water = pixels.At(5, 5);
-  EXPECT_GT(water.b, water.r + 30) << "the background is the water's colour, not the grey";
-  EXPECT_GT(box.r, water.r + 40);
-  EXPECT_GT(box.r, box.g);
-  EXPECT_GT(box.r, box.b);
+  for (bool water : {true, false}) {
+    SCOPED_TRACE(water ? "water" : "no water");
+    Show(water ? 1 : 2, [grey, water](World& w) {
+      engine::RenderEnvironment look;
+      look.has_water = water;
+      look.water_height = 2.0f;
+      look.water_fog_colour = {0.03f, 0.20f, 0.28f};
+      look.water_fog_density = 0.045f;
+      look.water_tint = {0.62f, 0.9f, 1.0f};
+      w.set_render_environment(look);
+      AddCamera(w, {0, 1, -10}, {0, 1, 0}, grey);
+      AddBox(w, {0, 1, 0}, glm::vec3(4.0f), {1, 0, 0, 1});
+    });
+    const auto pixels = Pixels();
+    const glm::ivec4 box = pixels.At(kWidth / 2, kHeight / 2);
+    const glm::ivec4 background = pixels.At(5, 5);
+    if (water) {
+      EXPECT_GT(background.b, background.r + 30) << "the water's colour, not the grey";
+      EXPECT_GT(box.r, background.r + 40);
+    } else {
+      EXPECT_NEAR(background.r, 128, 2);
+      EXPECT_NEAR(background.b, 128, 2);
+    }
+    EXPECT_GT(box.r, box.g);
+    EXPECT_GT(box.r, box.b);
+  }
 }
 
-// In viewer mode the cardboard scenes show two eyes with black around their
-// lenses, and the overlay (here a reticle) at the centre of each; other
-// scenes stay flat.
+// In viewer mode the scenes that send their cameras to the viewer show two
+// eyes with black around their lenses, and the overlay (here a reticle) on
+// each lens's axis; other scenes stay flat. Each built-in viewer.
 TEST_F(DesktopTest, CardboardViewShowsTwoEyes) {
-  Open(/*viewer_mode=*/true);
-  auto scene = [](World& w) {
-    AddCamera(w, {0, 0, -10}, {0, 0, 0})->stereo_capable = true;
-    AddBox(w, {0, 0, 0}, glm::vec3(4.0f), {1, 0, 0, 1});
-    Object* canvas = w.CreateObject("canvas");
-    canvas->Add<engine::Canvas>();
-    AddImage(w, canvas, {0.5f, 0.5f}, {8, 8}, "", {0, 1, 0, 1});
+  auto scene = [](bool viewer) {
+    return [viewer](World& w) {
+      engine::RenderEnvironment environment = w.render_environment();
+      environment.viewer = viewer;
+      w.set_render_environment(environment);
+      AddCamera(w, {0, 0, -10}, {0, 0, 0})->stereo_capable = true;
+      AddBox(w, {0, 0, 0}, glm::vec3(4.0f), {1, 0, 0, 1});
+      Object* canvas = w.CreateObject("canvas");
+      canvas->Add<engine::Canvas>();
+      AddImage(w, canvas, {0.5f, 0.5f}, {8, 8}, "", {0, 1, 0, 1});
+    };
   };
-  Show(3, scene);
-  auto pixels = Pixels();
-  const int eye = kWidth / 2;
-  for (int centre : {eye / 2, eye + eye / 2}) {
-    SCOPED_TRACE(centre);
-    EXPECT_GT(pixels.At(centre, kHeight / 2).g, 200) << "the reticle";
-    EXPECT_TRUE(Reddish(pixels.At(centre + 16, kHeight / 2))) << "the box";
-  }
-  for (glm::ivec2 p : {glm::ivec2(eye, kHeight / 2), glm::ivec2(eye / 2, 1), glm::ivec2(1, 1)}) {
-    SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
-    EXPECT_EQ(pixels.At(p.x, p.y), glm::ivec4(0, 0, 0, 255));
-  }
+  for (const auto& profile : engine::viewer::BuiltInProfiles()) {
+    SCOPED_TRACE(profile.name);
+    Open(/*viewer_mode=*/true, profile);
+    Show(3, scene(true));
+    auto pixels = Pixels();
+    const auto& layout = platform_->renderer().viewer_layout();
+    ASSERT_TRUE(layout.problem.empty()) << layout.problem;
+    for (const auto& eye : layout.eyes) {
+      const glm::ivec2 centre(glm::round(eye.lens_centre));
+      SCOPED_TRACE(centre.x);
+      EXPECT_GT(pixels.At(centre.x, centre.y).g, 200) << "the reticle";
+      EXPECT_TRUE(Reddish(pixels.At(centre.x + 16, centre.y))) << "the box";
+      // Beside the picture, on the screen, there is only black.
+      const glm::ivec4 v = eye.viewport;
+      for (glm::ivec2 p :
+           {glm::ivec2(v.x + v.z / 2, v.y - 2), glm::ivec2(v.x + v.z / 2, v.y + v.w + 1)}) {
+        if (p.y < 0 || p.y >= kHeight) continue;
+        EXPECT_EQ(pixels.At(p.x, p.y), glm::ivec4(0, 0, 0, 255)) << p.x << "," << p.y;
+      }
+    }
+    EXPECT_EQ(pixels.At(1, 1), glm::ivec4(0, 0, 0, 255)) << "the corner is outside both lenses";
 
-  Show(1, scene);
-  pixels = Pixels();
-  EXPECT_TRUE(Reddish(pixels.At(eye + 16, kHeight / 2))) << "flat outside the viewer's scenes";
+    Show(1, scene(false));
+    pixels = Pixels();
+    EXPECT_TRUE(Reddish(pixels.At(kWidth / 2 + 16, kHeight / 2)))
+        << "flat outside the viewer's scenes";
+  }
 }
 
 // A camera that renders into a picture: the overlay shows it the right way up.

@@ -5,6 +5,7 @@
 
 #include "engine/desktop/sdl_input.h"
 #include "engine/math.h"
+#include "engine/viewer/eye_layout.h"
 #include "engine/world.h"
 
 namespace {
@@ -131,15 +132,71 @@ TEST(SdlInputTest, RightDragTurnsTheHeadAndLeftButtonIsThePointer) {
   EXPECT_FLOAT_EQ(glm::length(state.acceleration), 1.0f);  // no tap jump outside the viewer
 }
 
-TEST(SdlInputTest, TapInTheCardboardViewJumpsAndPointsWithinTheEye) {
+// In the cardboard view a tap jumps, and points at what it touches of the
+// overlay as the lens shows it: a tap where an eye shows the overlay's
+// middle (the reticle) is a tap on that middle.
+TEST(SdlInputTest, TapInTheCardboardViewJumpsAndPointsThroughTheLens) {
   SdlInput input;
   input.set_screen_size({320, 180});
-  input.set_cardboard_view(true, 160);
-  input.HandleEvent(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 250, 90));
+  const auto layout = engine::viewer::LayOutViewer(
+      engine::viewer::DefaultProfile(), engine::viewer::ScreenForWindow(320, 180, 0.0f, false));
+  ASSERT_TRUE(layout.problem.empty()) << layout.problem;
+  input.set_viewer_layout(layout);
+  input.set_cardboard_view(true);
+  const glm::vec2 middle = glm::vec2(layout.picture_size) * 0.5f;
   engine::InputState state;
-  input.Poll(state, 0);
-  EXPECT_EQ(state.pointer_position, glm::vec2(90.0f, 90.0f));
-  EXPECT_LT(glm::length(state.acceleration), 0.1f);
+  for (int eye = 0; eye < 2; ++eye) {
+    SCOPED_TRACE(eye);
+    const auto& e = layout.eyes[eye];
+    const glm::vec2 ahead(-e.offset / engine::viewer::kOverlayDepth, 0.0f);
+    const glm::vec2 shown = e.lens_centre + layout.lens.Undistort(ahead) * e.pixels_per_tan;
+    input.HandleEvent(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, static_cast<int>(shown.x),
+                             180 - static_cast<int>(shown.y)));
+    input.Poll(state, eye);
+    EXPECT_NEAR(state.pointer_position.x, middle.x, 3.0f);
+    EXPECT_NEAR(state.pointer_position.y, middle.y, 3.0f);
+    EXPECT_LT(glm::length(state.acceleration), 0.1f) << "the tap jumps";
+    input.HandleEvent(Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 0, 0));
+    for (int i = 0; i < 20; ++i) input.Poll(state, eye);  // the jump's fall is over
+  }
+}
+
+// Recentring: the R key, or a long touch in the cardboard view, turns the
+// head's heading back to straight ahead and keeps its tilt; the turn back is
+// no head movement (the rotation rate stays still).
+TEST(SdlInputTest, RecentreByKeyOrLongTouchLooksAheadAndKeepsTheTilt) {
+  for (bool by_touch : {false, true}) {
+    SCOPED_TRACE(by_touch ? "long touch" : "R key");
+    SdlInput input;
+    input.set_screen_size({320, 180});
+    input.set_cardboard_view(by_touch);
+    input.head().Turn(120.0f, 25.0f);
+    input.Advance(1.0f / 60.0f);
+    if (by_touch) {
+      input.HandleEvent(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 50));
+      for (int i = 0; i < 80 && input.head().yaw() != 0.0f; ++i) input.Advance(1.0f / 60.0f);
+    } else {
+      input.HandleEvent(Key(SDLK_r));
+      input.Advance(1.0f / 60.0f);
+    }
+    engine::InputState state;
+    input.Poll(state, 0);
+    EXPECT_FLOAT_EQ(input.head().yaw(), 0.0f);
+    EXPECT_FLOAT_EQ(input.head().pitch(), 25.0f);
+    const float s25 = std::sin(glm::radians(25.0f)), c25 = std::cos(glm::radians(25.0f));
+    ExpectNear(CameraFromAttitude(state.attitude) * engine::kForward, {0.0f, -s25, c25});
+    EXPECT_LT(glm::length(state.rotation_rate), 1e-4f);
+  }
+}
+
+// A long touch outside the cardboard view is only a touch.
+TEST(SdlInputTest, LongTouchOutsideTheViewerDoesNotRecentre) {
+  SdlInput input;
+  input.set_screen_size({320, 180});
+  input.head().Turn(120.0f, 0.0f);
+  input.HandleEvent(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 50));
+  for (int i = 0; i < 120; ++i) input.Advance(1.0f / 60.0f);
+  EXPECT_FLOAT_EQ(input.head().yaw(), 120.0f);
 }
 
 }  // namespace

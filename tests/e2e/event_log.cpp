@@ -1,6 +1,8 @@
 #include "event_log.h"
 
 #include <fstream>
+#include <set>
+#include <unordered_map>
 
 namespace e2e {
 
@@ -49,6 +51,34 @@ int EventLog::StoreCount(const std::string& key) const {
   for (const nlohmann::json* e : OfType("store"))
     if (e->value("key", "") == key) ++count;
   return count;
+}
+
+std::vector<std::string> EventLog::RepeatedEveryFrame(int longest_run) const {
+  struct Run {
+    long long first = 0, last = 0;
+  };
+  std::unordered_map<std::string, Run> runs;
+  std::set<std::string> reported;
+  std::vector<std::string> faults;
+  for (const nlohmann::json& e : events) {
+    nlohmann::json line = e;
+    line.erase("frame");
+    line.erase("time");
+    const std::string text = line.dump();
+    const long long frame = e.value("frame", -1LL);
+    auto [it, fresh] = runs.try_emplace(text, Run{frame, frame});
+    Run& run = it->second;
+    if (!fresh && frame == run.last + 1) {
+      run.last = frame;
+    } else if (!fresh && frame != run.last) {
+      run = Run{frame, frame};
+    }
+    if (run.last - run.first + 1 > longest_run && reported.insert(text).second)
+      faults.push_back("log: " + text + " comes in every frame from frame " +
+                       std::to_string(run.first) + " on (more than " + std::to_string(longest_run) +
+                       " in a row)");
+  }
+  return faults;
 }
 
 }  // namespace e2e

@@ -21,6 +21,10 @@ struct EventLog {
   // The last value stored under `key`, and how often it was stored.
   int StoredValue(const std::string& key) const;
   int StoreCount(const std::string& key) const;
+  // One line per event that comes back, the same but for its frame and
+  // time, in more than `longest_run` frames in a row: the game writes a
+  // state every frame where it should write a change.
+  std::vector<std::string> RepeatedEveryFrame(int longest_run) const;
 };
 
 }  // namespace e2e

@@ -24,6 +24,10 @@
 
 namespace {
 
+// The most frames in a row that one and the same event may come in: a few
+// frames of a settling state, never a state written every frame.
+constexpr int kLongestRun = 10;
+
 struct Args {
   std::string tuvrel;
   std::string work;
@@ -166,6 +170,7 @@ int main(int argc, char** argv) {
       if (out != summary + "\n")
         faults.push_back("stdout should be \"" + summary + "\", is \"" + out + "\"");
       if (args.memory_growth_kb) CheckMemory(log, *args.memory_growth_kb, faults);
+      for (std::string& f : log.RepeatedEveryFrame(kLongestRun)) faults.push_back(f);
       std::printf("%zu events; %s\n", log.events.size(), summary.c_str());
     }
   }

@@ -292,7 +292,7 @@ TEST_F(MomentsTest, ASceneLoadedFromAFrameStepKeepsTheOtherBehavioursRunning) {
                                 "loader:OnGui", "keeper:OnGui", "s:OnGui"));
 }
 
-TEST_F(MomentsTest, ASceneLoadedFromASceneStartLetsEveryWaitingObjectStart) {
+TEST_F(MomentsTest, ASceneLoadedFromASceneStartComesAfterTheWholeFrame) {
   world_.RegisterScene(2, "next", [this](World& w) { w.CreateObject("n")->Add<Recorder>(log_); });
   world_.RegisterScene(1, "boot", [&](World& w) {
     Object* root = w.CreateObject("boot");
@@ -307,10 +307,18 @@ TEST_F(MomentsTest, ASceneLoadedFromASceneStartLetsEveryWaitingObjectStart) {
   });
   world_.LoadScene(1);
   world_.Step(kFrame);
+  // The boot scene ran its whole first frame; the next scene was built at
+  // its end and starts in the frame after.
+  EXPECT_EQ(world_.active_scene(), 2);
+  EXPECT_THAT(WithoutFrames(log_),
+              ElementsAre("boot:OnCreate", "boot:OnEnable", "keeper:OnCreate", "keeper:OnEnable",
+                          "boot_only:OnCreate", "boot_only:OnEnable", "boot:OnSceneStart",
+                          "keeper:OnSceneStart", "boot_only:OnSceneStart", "boot_only:OnDisable",
+                          "boot_only:OnDestroy", "n:OnCreate", "n:OnEnable"));
   world_.Step(kFrame);
   for (const char* start : {"boot:OnSceneStart", "keeper:OnSceneStart", "n:OnSceneStart"})
     EXPECT_EQ(std::count(log_.begin(), log_.end(), start), 1) << start;
-  EXPECT_EQ(std::count(log_.begin(), log_.end(), "boot_only:OnSceneStart"), 0);
+  EXPECT_EQ(std::count(log_.begin(), log_.end(), "boot_only:OnFrame"), 1);
   EXPECT_EQ(std::count(log_.begin(), log_.end(), "keeper:OnFrame"), 2);
 }
 

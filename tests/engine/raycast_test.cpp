@@ -1,5 +1,7 @@
 // Ray casts against sphere and box colliders.
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/world.h"
@@ -75,6 +77,39 @@ TEST_F(RaycastTest, ABoxFollowsItsObjectsTurnAndScale) {
   EXPECT_NEAR(hit->distance, 20.0f - std::sqrt(2.0f), 1e-3f);
   // A ray that starts inside a collider does not see it.
   EXPECT_FALSE(world_.Raycast({0.0f, 0.0f, 20.0f}, {0.0f, 0.0f, 1.0f}, 100.0f));
+}
+
+// A ray that starts inside a collider, of either kind, passes out of it and
+// goes on to what lies beyond.
+TEST_F(RaycastTest, ARayFromInsideAColliderDoesNotHitIt) {
+  struct Case {
+    const char* start_in;
+    glm::vec3 origin, direction;
+    const char* hit;  // nullptr: nothing
+    float distance;
+  };
+  const Case cases[] = {
+      {"sphere", {0.0f, 0.0f, 10.0f}, {0.0f, 0.0f, 1.0f}, "far", 8.0f},
+      {"sphere", {0.0f, 0.0f, 9.1f}, {0.0f, 0.0f, 1.0f}, "far", 8.9f},
+      {"sphere", {0.0f, 0.0f, 10.9f}, {0.0f, 0.0f, -1.0f}, nullptr, 0.0f},
+      {"sphere", {0.5f, 0.5f, 10.0f}, {1.0f, 0.0f, 0.0f}, nullptr, 0.0f},
+      {"box", {0.0f, 0.0f, 20.0f}, {0.0f, 0.0f, -1.0f}, "near", 9.0f},
+      {"box", {0.0f, 0.0f, 18.1f}, {0.0f, 0.0f, 1.0f}, nullptr, 0.0f},
+      {"box", {0.0f, 0.0f, 21.9f}, {0.0f, 0.0f, -1.0f}, "near", 10.9f},
+      {"box", {1.9f, -1.9f, 20.0f}, {0.0f, 1.0f, 0.0f}, nullptr, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("from inside the ") + c.start_in + " at z " +
+                 std::to_string(c.origin.z));
+    auto hit = world_.Raycast(c.origin, c.direction, 100.0f);
+    if (!c.hit) {
+      EXPECT_FALSE(hit) << "hit " << hit->object->name() << " at " << hit->distance;
+      continue;
+    }
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object->name(), c.hit);
+    EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
+  }
 }
 
 }  // namespace

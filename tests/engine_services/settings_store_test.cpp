@@ -119,10 +119,36 @@ TEST_F(SettingsStoreTest, CountsStayWithinZeroAndTheLargestInteger) {
     ASSERT_TRUE(early.Commit());
     EXPECT_EQ(early.GetInt("n"), c.expected);
   }
-  SettingsStore store;
-  Open(store);
-  store.SetInt("n", -4);
-  EXPECT_EQ(store.GetInt("n"), 0);
+}
+
+// Counts never go below 0, so a negative one is damage; other keys (the
+// viewer's settings) may hold any integer.
+TEST_F(SettingsStoreTest, ANegativeCountIsDamageAndANegativeSettingIsNot) {
+  struct Case {
+    const char* contents;
+    bool damaged;
+  };
+  for (const Case& c : {Case{"{\"viewer_choice\": -1, \"total_hint\": 2}", false},
+                        Case{"{\"viewer_choice\": -1, \"total_hint\": -2}", true}}) {
+    SCOPED_TRACE(c.contents);
+    fs::remove_all(dir());
+    fs::create_directories(dir());
+    WriteText(file(), c.contents);
+    reports_.clear();
+    SettingsStore store;
+    store.SetCountKeys({"total_play_count", "total_hint"});
+    Open(store);
+    EXPECT_EQ(store.found_damaged(), c.damaged);
+    EXPECT_EQ(store.GetInt("viewer_choice"), c.damaged ? 0 : -1);
+    if (c.damaged) {
+      ASSERT_EQ(reports_.size(), 1u);
+      EXPECT_THAT(reports_[0], HasSubstr("negative count under \"total_hint\""));
+      EXPECT_EQ(FilesStartingWith("store.json.corrupt-").size(), 1u);
+    }
+    store.SetInt("viewer_choice", -1);
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(nlohmann::json::parse(ReadText(file()))["viewer_choice"], -1);
+  }
 }
 
 // Each child plays its games one commit at a time, as separate runs of the
@@ -217,7 +243,6 @@ INSTANTIATE_TEST_SUITE_P(
                     CorruptCase{"Fraction", "{\"a\": 1.5}", "not an integer under \"a\""},
                     CorruptCase{"String", "{\"a\": 1, \"b\": \"2\"}", "not an integer under \"b\""},
                     CorruptCase{"TooLarge", "{\"a\": 2147483648}", "out of the integer range"},
-                    CorruptCase{"Negative", "{\"b\": 2, \"a\": -1}", "negative count under \"a\""},
                     CorruptCase{"Exponent", "{\"a\": 1e3}", "not an integer under \"a\""},
                     CorruptCase{"NumberBeyondAnyType", "{\"a\": 21474E38647}",
                                 "not valid JSON (number overflow parsing '21474E38647')"}),

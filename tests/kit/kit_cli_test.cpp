@@ -49,9 +49,9 @@ TEST(KitCli, BadUsageNamesTheOption) {
   Condition::Reset();
 }
 
-// A stage far larger than any table gets a message about the stage, and no
-// half-made kit is left behind.
-TEST(KitCli, AHugeMapIsNamedWithWhatItNeeds) {
+// A stage far larger than any table gets a message about the stage (not
+// about the rules sheet it would overflow), and no kit is left behind.
+TEST(KitCli, AHugeMapIsRefusedByItsFileNotByTheRulesSheet) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("tuvrel-kit-huge-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "maps");
@@ -72,8 +72,8 @@ TEST(KitCli, AHugeMapIsNamedWithWhatItNeeds) {
   std::ostringstream out;
   std::ostringstream err;
   EXPECT_EQ(RunKitTool({"--out", pdf, "--maps", (dir / "maps").string()}, out, err), 1);
-  EXPECT_THAT(err.str(), HasSubstr("map00001 needs 40"));
-  EXPECT_THAT(err.str(), HasSubstr("water tiles"));
+  EXPECT_THAT(err.str(), HasSubstr("map00001.json: blocks"));
+  EXPECT_THAT(err.str(), HasSubstr("at most 100"));
   EXPECT_THAT(err.str(), ::testing::Not(HasSubstr("rules sheet")));
   EXPECT_FALSE(std::filesystem::exists(pdf));
   std::filesystem::remove_all(dir);

@@ -25,7 +25,7 @@ stages::Map ReadShippedMap(int number) {
   std::ifstream in(path);
   std::ostringstream text;
   text << in.rdbuf();
-  stages::MapReadResult read = stages::ReadMap(text.str());
+  MapFormat::Reading read = MapFormat::ReadMapText(text.str());
   EXPECT_TRUE(read.map.has_value()) << path;
   return read.map.value_or(stages::Map{});
 }

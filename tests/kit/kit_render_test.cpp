@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "game/core/Condition.h"
 #include "kit_needs.h"
 #include "kit_texts.h"
@@ -37,7 +39,7 @@ class KitRender : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("tuvrel_kit_render_" +
+           ("tuvrel_kit_render_" + std::to_string(getpid()) + "_" +
             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);

@@ -213,6 +213,7 @@ TEST_F(RecordsNoticeTest, AStoreThatCannotBeWrittenIsToldOnScreenAndTheGameGoesO
 TEST_F(RecordsNoticeTest, ADamagedStoreIsToldOnceInTheChosenLanguage) {
   std::ofstream(folder_.path() / "store.json") << "{\"total_play_count\": -3}";
   Condition::selected_lang = GameDefine::LANG::NL;
+  world_.store().SetCountKeys(SaveStorageManager::CounterKeys());
   world_.store().Open(folder_.path(), [](const std::string&) {});
   world_.Step(1.0f / 60.0f);
   EXPECT_EQ(Shown(),
@@ -220,6 +221,77 @@ TEST_F(RecordsNoticeTest, ADamagedStoreIsToldOnceInTheChosenLanguage) {
   Seconds(RecordsNotice::SHOW_SECONDS + 0.5f);
   EXPECT_EQ(Shown(), "(nothing)");
   EXPECT_EQ(notice_->shown(), GameText::kind::NOT_SELECTED);
+}
+
+// Every value of every setting counts its own key and no other.
+TEST_F(StatisticsTest, EverySettingValueCountsItsOwnKey) {
+  struct Case {
+    int size, time, extra;
+    bool hint, challenge;
+    std::vector<std::string> counted;  // keys without "total_"
+  };
+  const Case cases[] = {
+      {0, 20, 0, false, false, {"easy", "time_20", "additional_none"}},
+      {1, 40, 1, true, false, {"normal", "time_40", "additional_1", "hint"}},
+      {2, 60, 2, false, true, {"hard", "time_60", "additional_2", "challenge"}},
+      {0, 90, 3, true, true, {"easy", "time_90", "additional_3", "hint", "challenge"}},
+      {1, 999, 0, false, false, {"normal", "time_eternal", "additional_none"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("size " + std::to_string(c.size) + ", time " + std::to_string(c.time) +
+                 ", extra " + std::to_string(c.extra));
+    Condition::stage_complexity = c.size;
+    Condition::normal_game_time = c.time;
+    Condition::additional_count = c.extra;
+    Condition::is_used_full_hint = c.hint;
+    Condition::is_used_challenge = c.challenge;
+    std::vector<int> before;
+    for (const char* key : kKeys) before.push_back(world_.store().GetInt(key));
+    sm_->ApplySelectedParam();
+    for (std::size_t k = 0; k < std::size(kKeys); ++k) {
+      const std::string key = kKeys[k];
+      const bool counted =
+          std::find(c.counted.begin(), c.counted.end(), key.substr(6)) != c.counted.end();
+      EXPECT_EQ(world_.store().GetInt(kKeys[k]) - before[k], counted ? 1 : 0) << kKeys[k];
+    }
+  }
+  for (const std::string& line : log_) EXPECT_NE(line.rfind("ERROR", 0), 0u) << line;
+}
+
+// What the store holds at boot is what each label of the log page shows.
+TEST_F(StatisticsTest, EachLabelShowsItsOwnStoredCount) {
+  struct Case {
+    LogText::TextType type;
+    const char* key;
+  };
+  using T = LogText::TextType;
+  const Case cases[] = {
+      {T::easy, "total_easy"},
+      {T::normal, "total_normal"},
+      {T::hard, "total_hard"},
+      {T::time_eternal, "total_time_eternal"},
+      {T::time_90, "total_time_90"},
+      {T::time_60, "total_time_60"},
+      {T::time_40, "total_time_40"},
+      {T::time_20, "total_time_20"},
+      {T::additional_none, "total_additional_none"},
+      {T::additional_1, "total_additional_1"},
+      {T::additional_2, "total_additional_2"},
+      {T::additional_3, "total_additional_3"},
+      {T::hint, "total_hint"},
+      {T::challenge, "total_challenge"},
+      {T::play, "total_play_count"},
+      {T::success, "total_success_count"},
+  };
+  // A different count under every key.
+  for (std::size_t k = 0; k < std::size(kKeys); ++k)
+    world_.store().SetInt(kKeys[k], 10 + static_cast<int>(k));
+  root_->SendMessage("GetSaveData");
+  for (const Case& c : cases) {
+    const int stored = world_.store().GetInt(c.key);
+    const int shown = c.type == T::success ? 3 * stored : stored;
+    EXPECT_EQ(Label(c.type), "x " + std::to_string(shown)) << c.key;
+  }
 }
 
 }  // namespace

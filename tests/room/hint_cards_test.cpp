@@ -8,6 +8,7 @@
 #include "game/room/HintCardsGenerateManager.h"
 #include "game/room/RoomLook.h"
 #include "game/world/MapLoader.h"
+#include "game/world/StageFaultNotice.h"
 #include "tests/room/room_world.h"
 
 namespace {
@@ -108,11 +109,38 @@ TEST_F(HintCardsTest, EightCardsReachBeyondTheScreen) {
   EXPECT_EQ(Picture(cards[6]), room_look::kCardCurvePicture);
 }
 
-TEST_F(HintCardsTest, AMapThatCannotBeReadMakesNoCardsAndSaysWhich) {
-  ShowPageFor(77, 2.0);
-  EXPECT_TRUE(cards.empty());
-  EXPECT_TRUE(room.Logged("MapData/map00077"));
-  EXPECT_NEAR(button_at, 1.0, 1.5 / 60);
+// The room reads the map as the ruin builder does: what the look would refuse,
+// the hint page refuses too, tells the player and goes back to the menu.
+struct UnreadableMap {
+  int level;
+  const char* error;
+};
+void PrintTo(const UnreadableMap& c, std::ostream* os) {
+  *os << "map " << c.level;
 }
+
+class HintCardsFaultTest : public HintCardsTest,
+                           public testing::WithParamInterface<UnreadableMap> {};
+
+TEST_P(HintCardsFaultTest, MakesNoCardsTellsThePlayerAndGoesBackToTheMenu) {
+  room.AddGameRoot();
+  Condition::selected_level = GetParam().level;
+  page->SetActive(true);
+  room.Frames(1);
+  EXPECT_TRUE(room.CopiesOf(room_templates::kHintCardSeed).empty());
+  EXPECT_FALSE(button->ActiveSelf());
+  EXPECT_TRUE(room.Logged(GetParam().error)) << testing::PrintToString(room.lines);
+  EXPECT_NE(room.world.FindByName(StageFaultNotice::kName), nullptr);
+  const int menu = static_cast<int>(GameDefine::SCENE::MENU);
+  for (int i = 0; i < 300 && room.world.active_scene() != menu; ++i) room.Frames(1);
+  EXPECT_EQ(room.world.active_scene(), menu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maps, HintCardsFaultTest,
+    testing::Values(UnreadableMap{77, "MapData/map00077"},
+                    UnreadableMap{9, "MapData/map00009: monsters: missing"},
+                    UnreadableMap{10,
+                                  "MapData/map00010: monsters[0].steps[2]: tile 9 is outside"}));
 
 }  // namespace

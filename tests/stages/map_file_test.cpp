@@ -26,10 +26,10 @@ TEST(MapFileTest, TakesTheNumberFromTheFileName) {
 }
 
 TEST(MapFileTest, WritingAndReadingKeepsTheStage) {
-  const Map map = ReadMap(kGoodStage).map.value();
+  const Map map = MapFormat::ReadMapText(kGoodStage).map.value();
   const std::string text = WriteMap(map);
   EXPECT_EQ(text, kGoodStage);  // the fixture is written in the file layout
-  EXPECT_EQ(WriteMap(ReadMap(text).map.value()), text);
+  EXPECT_EQ(WriteMap(MapFormat::ReadMapText(text).map.value()), text);
 }
 
 TEST(MapFileTest, WritesFourDecimalsWithSign) {
@@ -66,7 +66,7 @@ TEST(MapFileTest, NamesTheKeyOfABadValue) {
        "monsters[0].steps[4]: number out of range"},
   };
   for (const auto& [text, error] : cases) {
-    const MapReadResult read = ReadMap(text);
+    const MapFormat::Reading read = MapFormat::ReadMapText(text);
     EXPECT_FALSE(read.map.has_value()) << error;
     ASSERT_FALSE(read.errors.empty()) << error;
     EXPECT_NE(read.errors[0].find(error), std::string::npos) << read.errors[0];

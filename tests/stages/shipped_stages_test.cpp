@@ -6,6 +6,8 @@
 #include <map>
 #include <sstream>
 
+#include "engine/world.h"
+#include "game/world/MapLoader.h"
 #include "generator.h"
 #include "stage_fixture.h"
 #include "stage_map.h"
@@ -24,11 +26,31 @@ TEST(ShippedStagesTest, EveryMapPassesAndNoTwoAreTheSame) {
   std::map<std::string, int> first_with_key;
   for (int n = 0; n <= 999; ++n) {
     const std::string name = MapFileName(n);
-    const MapReadResult read = ReadMap(ReadFile(kMapDir / name));
+    const MapFormat::Reading read = MapFormat::ReadMapText(ReadFile(kMapDir / name));
     ASSERT_TRUE(read.map.has_value()) << name;
     for (const Finding& f : CheckMap(*read.map, n)) ADD_FAILURE() << DescribeFinding(name, f);
     const auto [it, fresh] = first_with_key.emplace(StageKey(*read.map), n);
     EXPECT_TRUE(fresh) << name << " is the same stage as map " << it->second;
+  }
+}
+
+// The game reads a map through its resources and the MapLoader; the tools
+// read the file. Both give the same records, and those write the file back
+// byte for byte, so nothing is lost or read differently.
+TEST(ShippedStagesTest, GameAndToolReadEveryMapAlike) {
+  engine::World world;
+  world.resources().AddRoot(kMapDir.parent_path());
+  MapLoader* loader = world.CreateObject("loader")->Add<MapLoader>();
+  for (int n = 0; n <= 999; ++n) {
+    const std::string name = MapFileName(n);
+    const std::string file = ReadFile(kMapDir / name);
+    Map game;
+    std::string error;
+    ASSERT_TRUE(loader->TryGetMapDataByLevel(n, game, error)) << error;
+    const MapFormat::Reading tool = MapFormat::ReadMapText(file);
+    ASSERT_TRUE(tool.map.has_value()) << name;
+    EXPECT_EQ(WriteMap(game), file) << name;
+    EXPECT_EQ(WriteMap(*tool.map), WriteMap(game)) << name;
   }
 }
 

@@ -39,7 +39,7 @@ inline constexpr const char* kGoodStage = R"({
 )";
 
 inline Map GoodStage() {
-  MapReadResult read = ReadMap(kGoodStage);
+  MapFormat::Reading read = MapFormat::ReadMapText(kGoodStage);
   EXPECT_TRUE(read.map.has_value());
   return read.map.value_or(Map{});
 }

@@ -79,5 +79,44 @@ TEST(StagesToolTest, CheckReportsEachBrokenRuleByFile) {
   EXPECT_NE(run.out.find(mine + ": note: the name is not mapNNNNN.json"), std::string::npos);
 }
 
+TEST(StagesToolTest, HelpSaysWhatEveryOptionDoes) {
+  const ToolRun run = Tool({"--help"});
+  EXPECT_EQ(run.code, 0) << run.err;
+  for (const char* option : {"--out", "--seed", "--from", "--to", "--check", "--stats"})
+    EXPECT_NE(run.out.find(option), std::string::npos) << option;
+}
+
+TEST(StagesToolTest, CheckTakesTheMapFilesOfAFolder) {
+  TempDir dir;
+  WriteFile((dir.path() / "map00001.json").string(), kGoodStage);
+  WriteFile((dir.path() / "map00002.json").string(), "{");
+  WriteFile((dir.path() / "notes.txt").string(), "not a map");
+  const ToolRun run = Tool({"--check", dir.path().string()});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.out.find("map00002.json: format: not valid JSON"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("checked 2 files: 1 broken"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("notes.txt"), std::string::npos) << run.out;
+
+  TempDir empty;
+  const ToolRun none = Tool({"--check", empty.path().string()});
+  EXPECT_EQ(none.code, 1);
+  EXPECT_NE(none.err.find("no map files"), std::string::npos) << none.err;
+}
+
+// An option after --check is a mistake on the command line, not a file.
+TEST(StagesToolTest, OptionsAfterCheckAreRefused) {
+  TempDir dir;
+  const std::string good = (dir.path() / "map00001.json").string();
+  WriteFile(good, kGoodStage);
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--check", good, "--stats"},
+                                               std::vector<std::string>{"--stats", "--check", good},
+                                               std::vector<std::string>{"--check", "--help"}}) {
+    const ToolRun run = Tool(args);
+    EXPECT_EQ(run.code, 2) << args[2 % args.size()];
+    EXPECT_NE(run.err.find("not the option"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out.find("cannot be read"), std::string::npos) << run.out;
+  }
+}
+
 }  // namespace
 }  // namespace tuvrel::stages

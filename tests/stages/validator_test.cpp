@@ -14,9 +14,9 @@ namespace {
 using testing::GoodStage;
 
 void MakeWater(Block& b) {
-  b.is_water = true;
+  b.isWater = true;
   b.colors = {0, 1, 2, 3, 4, 5};
-  b.gates = Gates{};
+  b.gates = GateList(Gates{});
 }
 
 std::string Describe(const std::vector<Finding>& findings) {
@@ -81,20 +81,20 @@ const BrokenCase kBrokenCases[] = {
      },
      1, "tile 9: is not connected to tile 0"},
     {"TilesForNumber", [](Map&) {}, 2, "map: 9 tiles; a NORMAL map has 11 to 14", 300},
-    {"ViewMissing", [](Map& m) { m.blocks[4].view_no = -1; }, 2,
+    {"ViewMissing", [](Map& m) { m.blocks[4].viewNo = -1; }, 2,
      "map: view index 3 is on no water tile"},
-    {"ViewTwice", [](Map& m) { m.blocks[4].view_no = 0; }, 2, "tile 4: viewNo 0 is also on tile 1"},
-    {"ViewOnLand", [](Map& m) { m.blocks[8].view_no = 2; }, 2, "tile 8: land tile has viewNo 2"},
-    {"ViewOutOfRange", [](Map& m) { m.blocks[3].view_no = 4; }, 2, "tile 3: viewNo 4 is outside"},
+    {"ViewTwice", [](Map& m) { m.blocks[4].viewNo = 0; }, 2, "tile 4: viewNo 0 is also on tile 1"},
+    {"ViewOnLand", [](Map& m) { m.blocks[8].viewNo = 2; }, 2, "tile 8: land tile has viewNo 2"},
+    {"ViewOutOfRange", [](Map& m) { m.blocks[3].viewNo = 4; }, 2, "tile 3: viewNo 4 is outside"},
     {"LandShare", [](Map& m) { MakeWater(m.blocks[8]); }, 3, "map: 2 of 9 tiles are land"},
     {"NoPassage",
      [](Map& m) {
-       m.blocks[8].gates = GatesOf({3, 4});
+       m.blocks[8].gates = GateList(GatesOf({3, 4}));
      },
      4, "tile 8: gates 000110 are none of the fifteen passages"},
-    {"OpenToNothing", [](Map& m) { m.blocks[8].gates = GatesOf({1}); }, 5,
+    {"OpenToNothing", [](Map& m) { m.blocks[8].gates = GateList(GatesOf({1})); }, 5,
      "tile 8: open side 1 faces no tile"},
-    {"LandSidesDisagree", [](Map& m) { m.blocks[8].gates = GatesOf({2}); }, 5,
+    {"LandSidesDisagree", [](Map& m) { m.blocks[8].gates = GateList(GatesOf({2})); }, 5,
      "tile 8: open side 2 faces land tile 2, whose side 5 is closed"},
     {"LandColors", [](Map& m) { m.blocks[6].colors[0] = 0; }, 6, "tile 6: land tile has colors"},
     {"ReliefsSwapped", [](Map& m) { std::swap(m.blocks[0].colors[0], m.blocks[0].colors[1]); }, 7,
@@ -157,8 +157,8 @@ const BrokenCase kBrokenCases[] = {
      11, "creature 1: step 1 is on dead end tile 8"},
     {"StartOutOfView",
      [](Map& m) {
-       m.blocks[7].view_no = -1;
-       m.blocks[3].view_no = 1;
+       m.blocks[7].viewNo = -1;
+       m.blocks[3].viewNo = 1;
      },
      12, "creature 1: starts on tile 7, which is neither"},
     {"PracticeWithoutDeadEnd",
@@ -171,6 +171,27 @@ const BrokenCase kBrokenCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rules, BrokenStageTest, ::testing::ValuesIn(kBrokenCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A long path that keeps going back and forth breaks each rule many times;
+// the report names each fault once per creature and stays short.
+TEST(StageRulesTest, LongPathReportsEachFaultOncePerCreature) {
+  Map map = GoodStage();
+  std::vector<int>& steps = map.monsters[0].steps;
+  const int end = steps.back();
+  steps.clear();
+  for (int i = 0; i < 600; ++i) steps.push_back(i % 2 == 0 ? 1 : 4);
+  steps.push_back(end);
+  const std::vector<Finding> findings = CheckMap(map, 1);
+  int revisits = 0;
+  for (const Finding& f : findings) {
+    if (f.where == "creature 0" && f.text.find("visits tile") != std::string::npos) {
+      ++revisits;
+      EXPECT_NE(f.text.find("more steps"), std::string::npos) << f.text;
+    }
+  }
+  EXPECT_EQ(revisits, 1) << Describe(findings);
+  EXPECT_LE(findings.size(), 50u) << Describe(findings);
+}
 
 TEST(StageKeyTest, SameStageWhereverTheFieldLies) {
   const Map good = GoodStage();

@@ -78,8 +78,8 @@ TEST_F(GameTextTest, KeyWithoutTextFailsNamingKeyAndLanguage) {
   const Case cases[] = {
       {K::NOT_SELECTED, LANG::JA, "NOT_SELECTED (112)", "ja"},
       {K::NOT_SELECTED, LANG::NOT_DECIDE, "NOT_SELECTED (112)", "read as en"},
-      // The first number past the last key (the play kit's texts end at 169).
-      {static_cast<K>(1000), LANG::KO, "no key number 1000", "ko"},
+      // The first number past the last key (STAGE_NOT_READ, 172).
+      {static_cast<K>(173), LANG::KO, "no key number 173", "ko"},
       {static_cast<K>(-1), LANG::EN, "no key number -1", "en"},
   };
   for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/world.h"
+#include "game/world/format/TileLookup.h"
 
 namespace {
 
@@ -123,6 +124,31 @@ TEST(HexGrid, NearestBlockWithinTwoTenths) {
     EXPECT_EQ(found, expected) << c.pos.x << ", " << c.pos.z;
   }
   EXPECT_EQ(HexGrid::GetNearestBlock({}, glm::vec3(0.0f)), nullptr);
+}
+
+// The lookup by place gives the tile the search of every tile gives, also
+// for points across a cell's border, below zero, between two near tiles and
+// far away.
+TEST(TileLookup, FindsWhatTheFullSearchFinds) {
+  auto at = [](float world_x, float world_z) {
+    Block b;
+    b.x = world_x / 11.0f;
+    b.y = world_z / 11.0f;
+    return b;
+  };
+  const std::vector<Block> blocks = {at(0.0f, 0.0f),    at(0.0f, 19.25f), at(0.0f, 19.25f),
+                                     at(0.95f, -0.95f), at(1.1f, -0.95f), at(-16.67f, -9.625f),
+                                     at(0.99f, 5.0f),   at(1.0e9f, 0.0f)};
+  const TileLookup lookup(blocks);
+  const glm::vec3 points[] = {
+      {0.19f, 0.0f, 0.0f},   {0.2f, 0.0f, 0.0f},    {0.0f, 0.0f, 19.25f},    {1.02f, 0.0f, -0.95f},
+      {1.03f, 0.0f, -0.95f}, {-16.6f, 7.0f, -9.6f}, {-16.5f, 0.0f, -9.625f}, {1.01f, 0.0f, 5.0f},
+      {1.15f, 0.0f, 4.9f},   {1.0e9f, 0.0f, 0.0f},  {-1.0e9f, 0.0f, 0.0f},   {0.0f, 0.0f, 9.625f},
+  };
+  for (const glm::vec3& p : points)
+    EXPECT_EQ(lookup.Nearest(p), HexGrid::GetNearestBlock(blocks, p)) << p.x << ", " << p.z;
+  EXPECT_EQ(lookup.Nearest({0.0f, 0.0f, 19.25f}), &blocks[1]);
+  EXPECT_EQ(TileLookup(std::vector<Block>{}).Nearest(glm::vec3(0.0f)), nullptr);
 }
 
 TEST(HexGrid, CurveOffsetTowardTheMiddleSide) {

@@ -72,14 +72,16 @@ TEST(Teleportation, PutsThePlayerAboveTheChosenViewPoint) {
 
 TEST(LocateMonster, CreaturesStandOnTheirStartOrItsBend) {
   const struct {
-    const char* start;  // gates of the starting land tile, or "water"
-    glm::vec3 offset;   // from the tile's centre at height 3
+    const char* start;     // gates of the starting land tile, or "water"
+    glm::vec3 offset;      // from the tile's centre at height 3
+    glm::vec3 game_aside;  // and further in GAME, where the eye may be over it
   } cases[] = {
-      {"010100", {3.0311f, 0, 1.75f}},
-      {"010001", {-3.0311f, 0, 1.75f}},
-      {"010010", {0, 0, 0}},
-      {"010000", {0, 0, 0}},
-      {"water", {0, 0, 0}},
+      {"010100", {3.0311f, 0, 1.75f}, {0, 0, 0}},
+      {"010001", {-3.0311f, 0, 1.75f}, {0, 0, 0}},
+      {"010010", {0, 0, 0}, {0, 0, 0}},
+      {"010000", {0, 0, 0}, {0, 0, 0}},
+      // Toward the tile above, where it goes next.
+      {"water", {0, 0, 0}, {0, 0, 3.5f}},
   };
   for (SCENE scene : {SCENE::GAME, SCENE::ANSWER}) {
     const bool answer = scene == SCENE::ANSWER;
@@ -96,7 +98,8 @@ TEST(LocateMonster, CreaturesStandOnTheirStartOrItsBend) {
       const std::vector<engine::Object*> seeds =
           ruin.CopiesOf(answer ? "Answer/dizuradu_seed" : "Game/dizuradu_seed");
       ASSERT_EQ(seeds.size(), 2u);
-      const glm::vec3 expected = glm::vec3(16.6705f, 3.0f, -9.625f) + c.offset;
+      const glm::vec3 expected =
+          glm::vec3(16.6705f, 3.0f, -9.625f) + c.offset + (answer ? glm::vec3(0.0f) : c.game_aside);
       EXPECT_NEAR(glm::distance(seeds[1]->Position(), expected), 0.0f, 1e-3f);
       auto* generator = seeds[1]->Get<DozoDozoGenerator>();
       if (answer) {
@@ -112,6 +115,26 @@ TEST(LocateMonster, CreaturesStandOnTheirStartOrItsBend) {
       EXPECT_NEAR(glm::dot(glm::normalize(seeds[1]->Forward()), glm::normalize(ahead)), 1.0f,
                   1e-4f);
     }
+  }
+}
+
+TEST(LocateMonster, OnWaterACreatureStandsAsideTowardItsNextTile) {
+  const glm::vec3 pos(11.0f, 3.0f, -22.0f);
+  const struct {
+    glm::vec3 next;
+    glm::vec3 aside;
+  } cases[] = {
+      {{11.0f, 3.0f, -3.0f}, {0.0f, 0.0f, 3.5f}},
+      {{-5.67f, 3.0f, -31.625f}, {-3.0311f, 0.0f, -1.75f}},
+      // Only the horizontal direction counts.
+      {{11.0f, 50.0f, -41.0f}, {0.0f, 0.0f, -3.5f}},
+      // A next step on the same tile: straight ahead along +z.
+      {pos, {0.0f, 0.0f, 3.5f}},
+  };
+  for (const auto& c : cases) {
+    const glm::vec3 aside = MaterializeMap::StandAside(pos, c.next);
+    EXPECT_NEAR(glm::distance(aside, c.aside), 0.0f, 1e-3f)
+        << c.next.x << ", " << c.next.y << ", " << c.next.z;
   }
 }
 

@@ -1,6 +1,5 @@
 #include "kit_cli.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 
@@ -78,33 +77,6 @@ std::string CheckOutputFolder(const std::string& out) {
   return "--out " + out + ": there is no folder \"" + folder.string() + "\"";
 }
 
-// When the pages of pieces are too many for the rules sheet to list, a map
-// asks for more pieces than a table can hold: name it and its largest need.
-std::string TooManyPieces(const KitNeeds& needs, std::size_t pages) {
-  struct Need {
-    int count;
-    int map;
-    const char* one;
-    const char* many;
-  };
-  const PieceCounts& c = needs.counts;
-  const PieceCounts& m = needs.map_numbers;
-  const Need kinds[] = {{c.water_tiles, m.water_tiles, "water tile", "water tiles"},
-                        {c.straight_tiles, m.straight_tiles, "straight", "straights"},
-                        {c.curve_tiles, m.curve_tiles, "curve", "curves"},
-                        {c.dead_end_tiles, m.dead_end_tiles, "dead end", "dead ends"},
-                        {c.creatures, m.creatures, "creature piece", "creature pieces"},
-                        {c.view_points, m.view_points, "view point marker", "view point markers"}};
-  const Need* most = &kinds[0];
-  for (const Need& n : kinds)
-    if (n.count > most->count) most = &n;
-  char map_name[32];
-  std::snprintf(map_name, sizeof map_name, "map%05d", most->map);
-  return std::string(map_name) + " needs " + Plural(most->count, most->one, most->many) +
-         ": the kit would take " + std::to_string(pages) +
-         " pages, too many to print and to lay out on a table; make the stage smaller";
-}
-
 }  // namespace
 
 int RunKitTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -153,14 +125,14 @@ int RunKitTool(const std::vector<std::string>& args, std::ostream& out, std::ost
     err << "tuvrel-kit: " << folder_problem << "\n";
     return 1;
   }
+  std::error_code ec;
+  const bool was_there = std::filesystem::exists(options.out, ec);
   const RenderResult rendered = RenderKit(*layout.layout, options.out);
   if (!rendered.error.empty()) {
-    err << "tuvrel-kit: "
-        << (rendered.rules_scale < 0.0 ? TooManyPieces(*needs.needs, layout.layout->pages.size())
-                                       : rendered.error)
-        << "\n";
-    std::error_code ec;
-    std::filesystem::remove(options.out, ec);  // no half-written kit is left behind
+    err << "tuvrel-kit: " << rendered.error << "\n";
+    // No half-written kit is left behind (a file the PDF library could not
+    // open at all is the player's, and stays).
+    if (!was_there) std::filesystem::remove(options.out, ec);
     return 1;
   }
   const int land = counts.straight_tiles + counts.curve_tiles + counts.dead_end_tiles;

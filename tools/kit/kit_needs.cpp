@@ -47,9 +47,9 @@ StageNeeds CountStagePieces(const stages::Map& map) {
   counts.creatures = static_cast<int>(map.monsters.size());
   for (size_t i = 0; i < map.blocks.size(); ++i) {
     const stages::Block& block = map.blocks[i];
-    if (block.is_water) {
+    if (block.isWater) {
       ++counts.water_tiles;
-      counts.view_points = std::max(counts.view_points, block.view_no + 1);
+      counts.view_points = std::max(counts.view_points, block.viewNo + 1);
       continue;
     }
     switch (stages::ClassifyGates(block.gates)) {
@@ -99,7 +99,7 @@ NeedsResult ReadKitNeeds(const std::string& dir) {
       result.errors.push_back(path.string() + ": cannot be read");
       continue;
     }
-    stages::MapReadResult read = stages::ReadMap(*text);
+    MapFormat::Reading read = MapFormat::ReadMapText(*text);
     for (const std::string& error : read.errors)
       result.errors.push_back(path.string() + ": " + error);
     if (!read.map) continue;

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/wav_file.h"
+
 namespace tuvrel::sounds {
 
 namespace {
@@ -69,40 +71,23 @@ std::optional<Clip> ReadWav(const std::filesystem::path& file, std::string* erro
   std::ifstream stream(file, std::ios::binary);
   if (!stream) return Fail(error, file, "cannot be opened");
   const std::string b((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-  if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0)
-    return Fail(error, file, "not a RIFF WAVE file");
-  bool have_format = false;
+  std::string fault;
+  std::optional<engine::WavLayout> layout = engine::ReadWavLayout(b, &fault);
+  if (!layout) return Fail(error, file, fault);
+  if (layout->format != 1 || layout->bits_per_sample != 16)
+    return Fail(error, file,
+                "format " + std::to_string(layout->format) + " with " +
+                    std::to_string(layout->bits_per_sample) + " bits; 16-bit PCM expected");
+  if (layout->channels != 1)
+    return Fail(error, file, std::to_string(layout->channels) + " channels; mono expected");
   Clip clip;
-  for (std::size_t at = 12; at + 8 <= b.size();) {
-    const std::string id = b.substr(at, 4);
-    const std::size_t body = at + 8;
-    // A writer that streams may leave the size open; the file's end bounds it.
-    const std::size_t size = std::min<std::size_t>(Get(b, at + 4, 4), b.size() - body);
-    if (id == "fmt ") {
-      if (size < 16) return Fail(error, file, "format chunk of " + std::to_string(size) + " bytes");
-      const std::uint32_t tag = Get(b, body, 2), channels = Get(b, body + 2, 2),
-                          bits = Get(b, body + 14, 2);
-      if (tag != 1 || bits != 16)
-        return Fail(error, file,
-                    "format " + std::to_string(tag) + " with " + std::to_string(bits) +
-                        " bits; 16-bit PCM expected");
-      if (channels != 1)
-        return Fail(error, file, std::to_string(channels) + " channels; mono expected");
-      clip.sample_rate = static_cast<int>(Get(b, body + 4, 4));
-      if (clip.sample_rate <= 0) return Fail(error, file, "sample rate 0");
-      have_format = true;
-    } else if (id == "data") {
-      if (!have_format) return Fail(error, file, "data before the format chunk");
-      clip.samples.resize(size / 2);
-      for (std::size_t i = 0; i < clip.samples.size(); ++i) {
-        const auto v = static_cast<std::int16_t>(Get(b, body + 2 * i, 2));
-        clip.samples[i] = static_cast<float>(v) / 32767.0f;
-      }
-      return clip;
-    }
-    at = body + size + (size & 1u);
+  clip.sample_rate = layout->sample_rate;
+  clip.samples.resize(layout->data_size / 2);
+  for (std::size_t i = 0; i < clip.samples.size(); ++i) {
+    const auto v = static_cast<std::int16_t>(Get(b, layout->data_offset + 2 * i, 2));
+    clip.samples[i] = static_cast<float>(v) / 32767.0f;
   }
-  return Fail(error, file, have_format ? "no data chunk" : "no format chunk");
+  return clip;
 }
 
 }  // namespace tuvrel::sounds

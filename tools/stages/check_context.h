@@ -15,18 +15,29 @@ struct CheckContext {
   CheckContext(const Map& checked, std::vector<Finding>& out)
       : map(checked), field(TileField::OfBlocks(checked.blocks)), findings(out) {}
 
+  // A map's report stops at kMaxFindings lines; the last says how many more.
+  static constexpr size_t kMaxFindings = 50;
   void Add(int rule, std::string where, std::string text) {
-    findings.push_back({rule, std::move(where), std::move(text)});
+    if (findings.size() + 1 < kMaxFindings)
+      findings.push_back({rule, std::move(where), std::move(text)});
+    else
+      ++dropped;
   }
-  bool IsLand(int tile) const { return !map.blocks[tile].is_water; }
+  // Called once all rules are checked.
+  void CloseReport() {
+    if (dropped > 0)
+      findings.push_back({0, "map", "and " + std::to_string(dropped) + " more findings"});
+  }
+  bool IsLand(int tile) const { return !map.blocks[tile].isWater; }
   bool IsViewTile(int tile) const {
-    return map.blocks[tile].is_water && map.blocks[tile].view_no >= 0;
+    return map.blocks[tile].isWater && map.blocks[tile].viewNo >= 0;
   }
   int Tiles() const { return static_cast<int>(map.blocks.size()); }
 
   const Map& map;
   TileField field;
   std::vector<Finding>& findings;
+  size_t dropped = 0;
 };
 
 std::string TileName(int tile);

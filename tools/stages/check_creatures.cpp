@@ -1,5 +1,6 @@
 // Creatures: path shapes, the meeting, following passages, starts in view.
 #include <string>
+#include <unordered_map>
 
 #include "check_context.h"
 
@@ -14,6 +15,12 @@ std::string Step(int i) {
   return "step " + std::to_string(i);
 }
 
+// ", and 3 more steps" when a fault repeats along a path.
+std::string AndMore(int more, const char* one, const char* many) {
+  if (more <= 0) return "";
+  return ", and " + std::to_string(more) + " more " + (more == 1 ? one : many);
+}
+
 // Rule 9; true when every step names a tile, so that the later rules can
 // read the path.
 bool CheckPathShape(CheckContext& ctx, int c) {
@@ -23,32 +30,49 @@ bool CheckPathShape(CheckContext& ctx, int c) {
   if (length < kMinPath || length > kMaxPath) {
     ctx.Add(9, who, "path of " + std::to_string(length) + " tiles; 3 to 9 are needed");
   }
-  bool readable = length > 0;
+  int missing = 0;
+  int first_missing = 0;
   for (int i = 0; i < length; ++i) {
-    if (steps[i] < 0 || steps[i] >= ctx.Tiles()) {
-      ctx.Add(9, who, Step(i) + " is tile " + std::to_string(steps[i]) + ", which does not exist");
-      readable = false;
-    }
+    if (steps[i] >= 0 && steps[i] < ctx.Tiles()) continue;
+    if (missing++ == 0) first_missing = i;
   }
-  if (!readable) return false;
+  if (missing > 0) {
+    ctx.Add(9, who,
+            Step(first_missing) + " is tile " + std::to_string(steps[first_missing]) +
+                ", which does not exist" + AndMore(missing - 1, "step", "steps"));
+  }
+  if (length == 0 || missing > 0) return false;
+  // Each kind of fault once per creature, at its first step, with the count
+  // of further steps that have it, so that a long path gives a short report.
+  int far_steps = 0;
+  int first_far = -1;
   for (int i = 0; i + 1 < length; ++i) {
     const int a = steps[i];
     const int b = steps[i + 1];
     if (ctx.field.PointOf(a) && ctx.field.PointOf(b) && !ctx.field.SideBetween(a, b)) {
-      ctx.Add(9, who,
-              Step(i) + " to " + Step(i + 1) + " goes from tile " + std::to_string(a) +
-                  " to tile " + std::to_string(b) + ", which are not neighbours");
+      if (far_steps++ == 0) first_far = i;
     }
   }
+  if (far_steps > 0) {
+    const int a = steps[first_far];
+    const int b = steps[first_far + 1];
+    ctx.Add(9, who,
+            Step(first_far) + " to " + Step(first_far + 1) + " goes from tile " +
+                std::to_string(a) + " to tile " + std::to_string(b) + ", which are not neighbours" +
+                AndMore(far_steps - 1, "step", "steps"));
+  }
+  std::unordered_map<int, int> first_visit;
+  int repeats = 0;
+  std::string first_repeat;
   for (int i = 0; i < length; ++i) {
-    for (int j = i + 1; j < length; ++j) {
-      if (steps[i] == steps[j]) {
-        ctx.Add(9, who,
-                "visits tile " + std::to_string(steps[i]) + " twice, at " + Step(i) + " and " +
-                    Step(j));
-      }
+    auto [it, fresh] = first_visit.emplace(steps[i], i);
+    if (fresh) continue;
+    if (repeats++ == 0) {
+      first_repeat = "visits tile " + std::to_string(steps[i]) + " twice, at " + Step(it->second) +
+                     " and " + Step(i);
     }
   }
+  if (repeats > 0) ctx.Add(9, who, first_repeat + AndMore(repeats - 1, "step", "steps"));
   return true;
 }
 
@@ -67,12 +91,16 @@ void CheckMeeting(CheckContext& ctx, const std::vector<int>& readable) {
     if (steps.size() > 1 && steps[0] == meeting) {
       ctx.Add(10, CreatureName(c), "starts on the meeting tile " + std::to_string(meeting));
     }
+    int passes = 0;
+    size_t first_pass = 0;
     for (size_t i = 1; i + 1 < steps.size(); ++i) {
-      if (steps[i] == meeting) {
-        ctx.Add(10, CreatureName(c),
-                "passes the meeting tile " + std::to_string(meeting) + " at " +
-                    Step(static_cast<int>(i)) + " before its end");
-      }
+      if (steps[i] == meeting && passes++ == 0) first_pass = i;
+    }
+    if (passes > 0) {
+      ctx.Add(10, CreatureName(c),
+              "passes the meeting tile " + std::to_string(meeting) + " at " +
+                  Step(static_cast<int>(first_pass)) + " before its end" +
+                  AndMore(passes - 1, "time", "times"));
     }
     for (size_t j = 0; j < k; ++j) {
       if (ctx.map.monsters[readable[j]].steps[0] == steps[0]) {
@@ -85,19 +113,39 @@ void CheckMeeting(CheckContext& ctx, const std::vector<int>& readable) {
 }
 
 // Rule 11 for the land tile at step i of creature c.
-void CheckLandStep(CheckContext& ctx, int c, int i) {
+// The rule 11 faults of one creature: the first of each kind, and how many
+// more steps have it.
+class PassageFaults {
+ public:
+  enum Kind { kEnters, kLeaves, kDeadEnd, kKinds };
+  void Add(Kind kind, std::string text) {
+    if (count_[kind]++ == 0) first_[kind] = std::move(text);
+  }
+  void Report(CheckContext& ctx, int c) const {
+    for (int k = 0; k < kKinds; ++k) {
+      if (count_[k] > 0)
+        ctx.Add(11, CreatureName(c), first_[k] + AndMore(count_[k] - 1, "step", "steps"));
+    }
+  }
+
+ private:
+  int count_[kKinds] = {};
+  std::string first_[kKinds];
+};
+
+void CheckLandStep(CheckContext& ctx, int c, int i, PassageFaults& faults) {
   const auto& steps = ctx.map.monsters[c].steps;
   const int last = static_cast<int>(steps.size()) - 1;
   const int t = steps[i];
-  const Gates& gates = ctx.map.blocks[t].gates;
+  const std::vector<bool>& gates = ctx.map.blocks[t].gates;
   const PassageKind kind = ClassifyGates(gates);
   if (kind == PassageKind::kNone) return;  // no passage to follow, see rule 4
-  const std::string who = CreatureName(c);
   const std::string tile = "land tile " + std::to_string(t);
   if (i > 0) {
     const auto in = ctx.field.SideBetween(t, steps[i - 1]);
     if (in && !gates[*in]) {
-      ctx.Add(11, who, Step(i) + " enters " + tile + " through closed side " + std::to_string(*in));
+      faults.Add(PassageFaults::kEnters,
+                 Step(i) + " enters " + tile + " through closed side " + std::to_string(*in));
     }
   }
   if (i < last) {
@@ -105,12 +153,11 @@ void CheckLandStep(CheckContext& ctx, int c, int i) {
     if (out && !gates[*out]) {
       const std::string what =
           i == 0 ? "starts on " + tile + " and leaves" : Step(i) + " leaves " + tile;
-      ctx.Add(11, who, what + " through closed side " + std::to_string(*out));
+      faults.Add(PassageFaults::kLeaves, what + " through closed side " + std::to_string(*out));
     }
     if (kind == PassageKind::kDeadEnd) {
-      ctx.Add(11, who,
-              Step(i) + " is on dead end tile " + std::to_string(t) +
-                  ", which can only be a path's last tile");
+      faults.Add(PassageFaults::kDeadEnd, Step(i) + " is on dead end tile " + std::to_string(t) +
+                                              ", which can only be a path's last tile");
     }
   }
 }
@@ -141,9 +188,11 @@ void CheckCreatureRules(CheckContext& ctx) {
   CheckMeeting(ctx, readable);
   for (int c : readable) {
     const auto& steps = ctx.map.monsters[c].steps;
+    PassageFaults faults;
     for (int i = 0; i < static_cast<int>(steps.size()); ++i) {
-      if (ctx.IsLand(steps[i])) CheckLandStep(ctx, c, i);
+      if (ctx.IsLand(steps[i])) CheckLandStep(ctx, c, i, faults);
     }
+    faults.Report(ctx, c);
     CheckStartInView(ctx, c);
   }
 }

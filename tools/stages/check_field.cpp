@@ -77,7 +77,7 @@ void CheckSizes(CheckContext& ctx, std::optional<int> map_number, int& views) {
 void CheckViews(CheckContext& ctx, int views) {
   std::map<int, std::vector<int>> tiles_of;
   for (int t = 0; t < ctx.Tiles(); ++t) {
-    const int v = ctx.map.blocks[t].view_no;
+    const int v = ctx.map.blocks[t].viewNo;
     if (v == -1) continue;
     if (ctx.IsLand(t)) {
       ctx.Add(2, TileName(t), "land tile has viewNo " + std::to_string(v) + "; expected -1");

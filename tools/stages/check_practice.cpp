@@ -5,7 +5,7 @@ namespace tuvrel::stages {
 namespace {
 
 bool JoinsTwoWaterRooms(const CheckContext& ctx, int t) {
-  const Gates& gates = ctx.map.blocks[t].gates;
+  const std::vector<bool>& gates = ctx.map.blocks[t].gates;
   const PassageKind kind = ClassifyGates(gates);
   if (kind != PassageKind::kStraight && kind != PassageKind::kCurve) return false;
   for (int s = 0; s < kSideCount; ++s) {
@@ -18,7 +18,7 @@ bool JoinsTwoWaterRooms(const CheckContext& ctx, int t) {
 
 bool SeenFromFirstView(const CheckContext& ctx, int tile) {
   auto first_view = [&](int t) {
-    return ctx.map.blocks[t].is_water && ctx.map.blocks[t].view_no == 0;
+    return ctx.map.blocks[t].isWater && ctx.map.blocks[t].viewNo == 0;
   };
   if (first_view(tile)) return true;
   for (int s = 0; s < kSideCount; ++s) {

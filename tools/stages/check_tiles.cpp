@@ -6,10 +6,10 @@
 namespace tuvrel::stages {
 namespace {
 
-std::string ListText(const std::array<int, kSideCount>& values) {
+std::string ListText(const std::vector<int>& values) {
   std::ostringstream out;
   out << "[";
-  for (int s = 0; s < kSideCount; ++s) out << (s ? ", " : "") << values[s];
+  for (size_t s = 0; s < values.size(); ++s) out << (s ? ", " : "") << values[s];
   out << "]";
   return out.str();
 }
@@ -39,7 +39,7 @@ void CheckLandTile(CheckContext& ctx, int t) {
 }
 
 // BLACK, BLUE, GREEN, RED, WHITE, YELLOW clockwise: colors[(c + k) % 6] = c.
-bool ReliefsInOrder(const std::array<int, kSideCount>& colors) {
+bool ReliefsInOrder(const std::vector<int>& colors) {
   int k = -1;
   for (int s = 0; s < kSideCount; ++s) {
     if (colors[s] == 0) k = s;
@@ -58,7 +58,7 @@ void CheckWaterTile(CheckContext& ctx, int t) {
             "reliefs " + ListText(b.colors) +
                 " are not BLACK, BLUE, GREEN, RED, WHITE, YELLOW (0 to 5) clockwise");
   }
-  if (b.gates != Gates{}) {
+  if (b.gates != GateList(Gates{})) {
     ctx.Add(8, TileName(t), "water tile has gates " + GateString(b.gates) + "; expected all false");
   }
 }

@@ -113,16 +113,16 @@ Map Assemble(const std::vector<Hex>& cells, const Routes& routes, const std::vec
     const int t = order[i];
     index_of[t] = i;
     const Hex h{cells[t].q - centre.q, cells[t].r - centre.r};
-    Block b;
-    b.is_water = !land[t];
+    Block b = NewBlock();
+    b.isWater = !land[t];
     b.x = LatticeX(h);
     b.y = LatticeY(h);
     if (land[t]) {
-      b.gates = gates[t];
+      b.gates = GateList(gates[t]);
     } else {
       const int k = rng.Range(0, kSideCount - 1);
       for (int s = 0; s < kSideCount; ++s) b.colors[s] = (s - k + kSideCount) % kSideCount;
-      b.view_no = view_of[t];
+      b.viewNo = view_of[t];
     }
     map.blocks.push_back(b);
   }

@@ -1,16 +1,7 @@
 #include "lattice.h"
 
-#include <cmath>
-
 namespace tuvrel::stages {
 namespace {
-
-// Lattice steps of the six sides, in (q, r).
-constexpr int kSideDq[kSideCount] = {-1, 0, 1, 1, 0, -1};
-constexpr int kSideDr[kSideCount] = {1, 1, 0, -1, -1, 0};
-
-// Half of the last of four decimals, with room for rounding of the reader.
-constexpr double kTolerance = 0.00006;
 
 std::array<Gates, 15> MakePassages() {
   std::array<Gates, 15> all{};
@@ -23,59 +14,34 @@ std::array<Gates, 15> MakePassages() {
 
 }  // namespace
 
-Hex Neighbour(Hex h, int side) {
-  return {h.q + kSideDq[side], h.r + kSideDr[side]};
+std::vector<bool> GateList(const Gates& gates) {
+  return std::vector<bool>(gates.begin(), gates.end());
 }
 
-int OppositeSide(int side) {
-  return side < 3 ? side + 3 : side - 3;
+Gates GatesOfTile(const std::vector<bool>& gates) {
+  Gates out{};
+  for (size_t s = 0; s < out.size() && s < gates.size(); ++s) out[s] = gates[s];
+  return out;
 }
 
-std::optional<int> SideToward(Hex from, Hex to) {
-  for (int s = 0; s < kSideCount; ++s) {
-    if (Neighbour(from, s) == to) return s;
+PassageKind ClassifyGates(const std::vector<bool>& gates) {
+  if (gates.size() != kSideCount) return PassageKind::kNone;
+  const std::optional<HexGrid::Passage> passage =
+      HexGrid::FindPassage(HexGrid::GetLandNumber(gates));
+  if (!passage) return PassageKind::kNone;
+  switch (passage->kind) {
+    case GameDefine::LANDTYPE::STRAIGHT:
+      return PassageKind::kStraight;
+    case GameDefine::LANDTYPE::CURVE:
+      return PassageKind::kCurve;
+    case GameDefine::LANDTYPE::DEAD_END:
+      break;
   }
-  return std::nullopt;
-}
-
-long long LatticeXUnits(Hex h) {
-  return 15155LL * h.q;
-}
-long long LatticeYUnits(Hex h) {
-  return 17500LL * h.r + 8750LL * h.q;
-}
-double LatticeX(Hex h) {
-  return LatticeXUnits(h) / 10000.0;
-}
-double LatticeY(Hex h) {
-  return LatticeYUnits(h) / 10000.0;
-}
-
-std::optional<Hex> LatticePointOf(double x, double y) {
-  if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > 1e6 || std::abs(y) > 1e6) {
-    return std::nullopt;
-  }
-  Hex h;
-  h.q = static_cast<int>(std::lround(x / 1.5155));
-  h.r = static_cast<int>(std::lround((y - 0.875 * h.q) / 1.75));
-  if (std::abs(x - LatticeX(h)) > kTolerance || std::abs(y - LatticeY(h)) > kTolerance) {
-    return std::nullopt;
-  }
-  return h;
+  return PassageKind::kDeadEnd;
 }
 
 PassageKind ClassifyGates(const Gates& gates) {
-  int open[kSideCount];
-  int count = 0;
-  for (int s = 0; s < kSideCount; ++s) {
-    if (gates[s]) open[count++] = s;
-  }
-  if (count == 1) return PassageKind::kDeadEnd;
-  if (count != 2) return PassageKind::kNone;
-  const int gap = open[1] - open[0];
-  if (gap == 3) return PassageKind::kStraight;
-  if (gap == 2 || gap == 4) return PassageKind::kCurve;
-  return PassageKind::kNone;
+  return ClassifyGates(GateList(gates));
 }
 
 const char* PassageName(PassageKind kind) {
@@ -103,10 +69,14 @@ Gates GatesOf(std::initializer_list<int> open_sides) {
   return gates;
 }
 
-std::string GateString(const Gates& gates) {
+std::string GateString(const std::vector<bool>& gates) {
   std::string text;
   for (bool open : gates) text += open ? '1' : '0';
   return text;
+}
+
+std::string GateString(const Gates& gates) {
+  return GateString(GateList(gates));
 }
 
 }  // namespace tuvrel::stages

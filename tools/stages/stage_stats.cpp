@@ -13,7 +13,7 @@ int CountTunnels(const Map& map, const TileField& field) {
   std::vector<bool> seen(n, false);
   int groups = 0;
   for (int t = 0; t < n; ++t) {
-    if (map.blocks[t].is_water || seen[t]) continue;
+    if (map.blocks[t].isWater || seen[t]) continue;
     ++groups;
     std::vector<int> open{t};
     seen[t] = true;
@@ -22,7 +22,7 @@ int CountTunnels(const Map& map, const TileField& field) {
       open.pop_back();
       for (int s = 0; s < kSideCount; ++s) {
         const auto next = field.NeighbourOf(here, s);
-        if (map.blocks[here].gates[s] && next && !map.blocks[*next].is_water && !seen[*next]) {
+        if (map.blocks[here].gates[s] && next && !map.blocks[*next].isWater && !seen[*next]) {
           seen[*next] = true;
           open.push_back(*next);
         }
@@ -38,7 +38,7 @@ StageStats ComputeStats(const Map& map) {
   const TileField field = TileField::OfBlocks(map.blocks);
   StageStats stats;
   stats.tiles = static_cast<int>(map.blocks.size());
-  for (const Block& b : map.blocks) stats.land += b.is_water ? 0 : 1;
+  for (const Block& b : map.blocks) stats.land += b.isWater ? 0 : 1;
   stats.shortest_path = map.monsters.empty() ? 0 : 1 << 20;
   std::set<int> on_paths;
   for (const Monster& m : map.monsters) {
@@ -48,7 +48,7 @@ StageStats ComputeStats(const Map& map) {
     int run = 0;
     for (int t : m.steps) {
       if (t < 0 || t >= stats.tiles) continue;
-      if (map.blocks[t].is_water) {
+      if (map.blocks[t].isWater) {
         run = 0;
         continue;
       }

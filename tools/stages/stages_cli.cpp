@@ -17,8 +17,20 @@ namespace tuvrel::stages {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tuvrel-stages --out DIR [--seed N] [--from A --to B] | --check FILE... | "
-    "--stats FILE...";
+    "usage: tuvrel-stages --out DIR [--seed N] [--from A --to B] | --check FILE|DIR... | "
+    "--stats FILE|DIR... | --help";
+
+constexpr const char* kHelp =
+    "tuvrel-stages: writes the game's stage maps and checks map files.\n"
+    "  --out DIR [--seed N] [--from A] [--to B]\n"
+    "        write maps A to B (default 1 to 999) from the seed N into DIR\n"
+    "  --check FILE|DIR...\n"
+    "        check map files, or the mapNNNNN.json files of a folder, against the\n"
+    "        map format and the stage rules (docs/STAGES.md); exit 1 if one is broken\n"
+    "  --stats FILE|DIR...\n"
+    "        figures per stage size of maps that pass --check\n"
+    "  --help\n"
+    "        this text\n";
 
 int BadUsage(std::ostream& err, const std::string& why) {
   err << "tuvrel-stages: " << why << " (" << kUsage << ")\n";
@@ -40,6 +52,34 @@ std::optional<std::string> ReadText(const std::string& path) {
   text << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return text.str();
+}
+
+// The files named, with every folder replaced by its mapNNNNN.json files in
+// number order.
+bool ListMapFiles(const std::vector<std::string>& args, std::vector<std::string>& files,
+                  std::string& error) {
+  for (const std::string& arg : args) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(arg, ec)) {
+      files.push_back(arg);
+      continue;
+    }
+    std::map<int, std::string> maps;
+    for (const auto& entry : std::filesystem::directory_iterator(arg, ec)) {
+      const std::optional<int> number = MapNumberFromPath(entry.path().string());
+      if (number && entry.is_regular_file()) maps.emplace(*number, entry.path().string());
+    }
+    if (ec) {
+      error = arg + ": " + ec.message();
+      return false;
+    }
+    if (maps.empty()) {
+      error = arg + ": no map files (mapNNNNN.json) in the folder";
+      return false;
+    }
+    for (const auto& [number, path] : maps) files.push_back(path);
+  }
+  return true;
 }
 
 int WriteStages(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -99,7 +139,7 @@ int CheckFiles(const std::vector<std::string>& files, std::ostream& out) {
       ++broken;
       continue;
     }
-    const MapReadResult read = ReadMap(*text);
+    const MapFormat::Reading read = MapFormat::ReadMapText(*text);
     for (const std::string& error : read.errors) out << file << ": format: " << error << "\n";
     if (!read.map) {
       ++broken;
@@ -141,7 +181,7 @@ int PrintStats(const std::vector<std::string>& files, std::ostream& out) {
   int broken = 0;
   for (const std::string& file : files) {
     const auto text = ReadText(file);
-    const MapReadResult read = text ? ReadMap(*text) : MapReadResult{};
+    const MapFormat::Reading read = text ? MapFormat::ReadMapText(*text) : MapFormat::Reading{};
     const auto number = MapNumberFromPath(file);
     if (!read.map || !CheckMap(*read.map, number).empty()) {
       out << file << ": skipped, it does not pass --check\n";
@@ -174,10 +214,24 @@ int PrintStats(const std::vector<std::string>& files, std::ostream& out) {
 
 int RunStagesTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty()) return BadUsage(err, "nothing to do");
+  if (args[0] == "--help" || args[0] == "-h") {
+    out << kHelp;
+    return 0;
+  }
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (args[0] == "--check" || args[0] == "--stats") {
-    if (rest.empty()) return BadUsage(err, args[0] + " needs at least one file");
-    return args[0] == "--check" ? CheckFiles(rest, out) : PrintStats(rest, out);
+    if (rest.empty()) return BadUsage(err, args[0] + " needs at least one file or folder");
+    for (const std::string& arg : rest) {
+      if (arg.rfind("--", 0) == 0)
+        return BadUsage(err, args[0] + " takes files and folders, not the option " + arg);
+    }
+    std::vector<std::string> files;
+    std::string error;
+    if (!ListMapFiles(rest, files, error)) {
+      err << "tuvrel-stages: " << error << "\n";
+      return 1;
+    }
+    return args[0] == "--check" ? CheckFiles(files, out) : PrintStats(files, out);
   }
   return WriteStages(args, out, err);
 }

@@ -16,22 +16,11 @@ std::string CreatureName(int creature) {
 }
 
 const char* RuleTitle(int rule) {
-  static const char* const kTitles[] = {"",
-                                        "lattice",
-                                        "sizes",
-                                        "land share",
-                                        "passages",
-                                        "open sides",
-                                        "land colors",
-                                        "reliefs",
-                                        "water gates",
-                                        "paths",
-                                        "meeting",
-                                        "following passages",
-                                        "starts in view",
-                                        "the set",
-                                        "practice"};
-  if (rule < 1 || rule > 14) return "?";
+  static const char* const kTitles[] = {
+      "format",         "lattice", "sizes",       "land share", "passages", "open sides",
+      "land colors",    "reliefs", "water gates", "paths",      "meeting",  "following passages",
+      "starts in view", "the set", "practice"};
+  if (rule < 0 || rule > 14) return "?";
   return kTitles[rule];
 }
 
@@ -42,11 +31,20 @@ std::string DescribeFinding(const std::string& file, const Finding& finding) {
 
 std::vector<Finding> CheckMap(const Map& map, std::optional<int> map_number) {
   std::vector<Finding> findings;
+  // The rules read six colours and six gates of every tile, as the map
+  // format gives them; a map made otherwise is not checked further.
+  for (int t = 0; t < static_cast<int>(map.blocks.size()); ++t) {
+    const Block& b = map.blocks[t];
+    if (b.colors.size() != kSideCount || b.gates.size() != kSideCount)
+      findings.push_back({0, TileName(t), "needs six colours and six gates"});
+  }
+  if (!findings.empty()) return findings;
   CheckContext ctx(map, findings);
   CheckFieldRules(ctx, map_number);
   CheckTileRules(ctx);
   CheckCreatureRules(ctx);
   if (map_number == 0) CheckPracticeRules(ctx);
+  ctx.CloseReport();
   return findings;
 }
 
@@ -78,7 +76,7 @@ std::string StageKey(const Map& map) {
   for (int t = 0; t < field.size(); ++t) {
     const Block& b = map.blocks[t];
     std::ostringstream out;
-    out << place(t) << (b.is_water ? " w" : " l") << GateString(b.gates) << " v" << b.view_no;
+    out << place(t) << (b.isWater ? " w" : " l") << GateString(b.gates) << " v" << b.viewNo;
     for (int c : b.colors) out << " " << c;
     tiles.push_back(out.str());
   }

@@ -1,0 +1,64 @@
+#include "engine/ui_layout.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/components.h"
+
+namespace engine {
+
+std::optional<ScreenRect> UiLayout::RectOf(const Object& object) const {
+  // Walk up to the canvas, then place each level inside the one above it.
+  std::vector<const Object*> chain;
+  const Canvas* canvas = nullptr;
+  for (const Object* o = &object; o; o = o->Parent()) {
+    if ((canvas = o->Get<Canvas>())) break;
+    chain.push_back(o);
+  }
+  if (!canvas) return std::nullopt;
+  glm::vec2 screen(screen_size_);
+  ScreenRect rect{{0.0f, 0.0f}, screen};
+  glm::vec2 scale(canvas->ScaleFactor(screen));
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    const Object* o = *it;
+    const UiRect* ui = o->Get<UiRect>();
+    glm::vec2 anchor = ui ? ui->anchor : glm::vec2(0.5f);
+    glm::vec2 point = rect.min + anchor * rect.size + glm::vec2(o->LocalPosition()) * scale;
+    scale *= glm::vec2(o->LocalScale());
+    glm::vec2 size = ui ? ui->size * scale : glm::vec2(0.0f);
+    glm::vec2 pivot = ui ? ui->pivot : glm::vec2(0.5f);
+    glm::vec2 min = point - pivot * size;
+    for (int a = 0; a < 2; ++a)
+      if (size[a] < 0.0f) {
+        min[a] += size[a];
+        size[a] = -size[a];
+      }
+    rect = {min, size};
+  }
+  return rect;
+}
+
+namespace {
+
+void CollectButtons(const UiLayout& layout, Object& o, glm::vec2 p, Button*& hit) {
+  if (!o.ActiveSelf()) return;
+  if (auto* b = o.Get<Button>(); b && b->interactable && o.Get<UiRect>())
+    if (auto rect = layout.RectOf(o); rect && rect->Contains(p)) hit = b;
+  for (Object* c : o.Children()) CollectButtons(layout, *c, p, hit);
+}
+
+}  // namespace
+
+Button* UiLayout::ButtonAt(glm::vec2 point) const {
+  std::vector<std::pair<int, Object*>> canvases;
+  for (auto& o : objects_)
+    if (auto* c = o->Get<Canvas>(); c && o->ActiveInHierarchy())
+      canvases.push_back({c->sort_order, o.get()});
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](auto& a, auto& b) { return a.first < b.first; });
+  Button* hit = nullptr;
+  for (auto& [order, o] : canvases) CollectButtons(*this, *o, point, hit);
+  return hit;
+}
+
+}  // namespace engine
