@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <string>

@@ -14,7 +14,7 @@ install_missing() {
 }
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libglm-dev nlohmann-json3-dev
-                libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libepoxy-dev
+                libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libepoxy-dev libstb-dev
                 libfontconfig-dev fonts-noto-cjk fonts-dejavu-core libgl1-mesa-dri
                 espeak-ng)
 # The drawing tests run in a virtual X server with Mesa's software renderer;
@@ -26,3 +26,8 @@ BUILD_PACKAGES+=(libcairo2-dev libpango1.0-dev)
 TEST_PACKAGES+=(poppler-utils)
 # The fuzz targets (fuzz/, scripts/fuzz) are built with clang's libFuzzer.
 TEST_PACKAGES+=(clang)
+# The web build (scripts/web): Emscripten with Debian's acorn for its
+# optimizer, the stb headers, openssl for the self-made certificate; its
+# tests play the pages in headless chromium, driven with python3-websocket.
+WEB_PACKAGES=(emscripten node-acorn libstb-dev openssl)
+WEB_TEST_PACKAGES=(chromium python3-websocket)

@@ -20,6 +20,10 @@ const glm::quat& DeviceToCameraB() {
 
 }  // namespace
 
+glm::quat DeviceAttitude(const glm::quat& head) {
+  return glm::normalize(glm::inverse(DeviceToCameraA()) * head * glm::inverse(DeviceToCameraB()));
+}
+
 void EmulatedHead::Turn(float yaw_degrees, float pitch_degrees) {
   yaw_ = std::fmod(yaw_ + yaw_degrees, 360.0f);
   pitch_ = std::clamp(pitch_ + pitch_degrees, -kMaxPitch, kMaxPitch);
@@ -40,8 +44,7 @@ glm::quat EmulatedHead::HeadRotation() const {
 }
 
 glm::quat EmulatedHead::Attitude() const {
-  return glm::normalize(glm::inverse(DeviceToCameraA()) * HeadRotation() *
-                        glm::inverse(DeviceToCameraB()));
+  return DeviceAttitude(HeadRotation());
 }
 
 glm::vec3 EmulatedHead::RotationRate(float dt) {

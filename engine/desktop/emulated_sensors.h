@@ -5,6 +5,11 @@
 
 namespace engine::desktop {
 
+// The device attitude that the game's head tracking turns into `head`: it
+// sets the camera to A · attitude · B with A a turn of 90° about x and B of
+// 180° about z, so the attitude is A⁻¹ · head · B⁻¹.
+glm::quat DeviceAttitude(const glm::quat& head);
+
 // A head turned with the mouse or the keys, for a device without a
 // gyroscope. It reports what a gyroscope would: an attitude that the game's
 // head tracking turns into the camera's rotation, and the rotation rate.
@@ -24,8 +29,7 @@ class EmulatedHead {
 
   // The camera rotation the head stands for.
   glm::quat HeadRotation() const;
-  // The device attitude A⁻¹ · head · B⁻¹, where the game sets the camera to
-  // A · attitude · B with A a turn of 90° about x and B of 180° about z.
+  // The device attitude of the head (DeviceAttitude).
   glm::quat Attitude() const;
   // Once a frame: the rotation rate (radians per second) since the last call.
   glm::vec3 RotationRate(float dt);

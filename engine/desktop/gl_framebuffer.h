@@ -1,7 +1,8 @@
 #pragma once
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
+
+#include "engine/desktop/gl_api.h"
 
 namespace engine::desktop {
 

@@ -4,8 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include <epoxy/gl.h>
-
+#include "engine/desktop/gl_api.h"
 #include "engine/mesh.h"
 
 namespace engine::desktop {

@@ -3,8 +3,9 @@
 #include <string>
 #include <unordered_map>
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
+
+#include "engine/desktop/gl_api.h"
 
 namespace engine::desktop {
 

@@ -1,15 +1,10 @@
 #include "engine/desktop/gl_renderer.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/desktop/gl_shaders.h"
+#include "engine/desktop/picture_file.h"
 #include "engine/world.h"
 
 namespace engine::desktop {
@@ -213,6 +208,8 @@ void GlRenderer::RenderView(World& world, const CameraDraw& camera, glm::vec3 ey
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
+  // Near first, so that hidden stone is not shaded at all.
+  SortFrontToBack(scene_.opaque, eye);
   DrawMeshes(world, scene_.opaque, view);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -476,42 +473,20 @@ bool GlRenderer::SaveScreenshot(const std::string& path, std::string* error) {
     if (error) *error = "cannot write screenshot \"" + path + "\": no frame has been drawn yet";
     return false;
   }
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, pixels.size.x, pixels.size.y, 32, SDL_PIXELFORMAT_ABGR8888);
-  if (surface == nullptr) {
-    if (error) *error = "cannot write screenshot \"" + path + "\": " + SDL_GetError();
-    return false;
-  }
+  // Rows from the top, and the screen has no see-through.
+  RgbaPicture picture;
+  picture.size = pixels.size;
+  picture.rgba.resize(pixels.rgba.size());
   const std::size_t row = static_cast<std::size_t>(pixels.size.x) * 4;
   for (int y = 0; y < pixels.size.y; ++y) {
-    auto* to = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    std::uint8_t* to = &picture.rgba[y * row];
     const std::uint8_t* from = &pixels.rgba[(pixels.size.y - 1 - y) * row];
     std::copy(from, from + row, to);
-    for (std::size_t x = 3; x < row; x += 4) to[x] = 255;  // the screen has no see-through
+    for (std::size_t x = 3; x < row; x += 4) to[x] = 255;
   }
-  // Encoded in memory first, then written with every error checked: the
-  // image library does not see a write that fails only when the file is
-  // closed (a full disk).
-  std::vector<std::uint8_t> png(row * pixels.size.y + pixels.size.y + row * pixels.size.y / 512 +
-                                (64 << 10));
-  SDL_RWops* memory = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
-  bool ok = memory != nullptr && IMG_SavePNG_RW(surface, memory, 0) == 0;
-  std::string reason = ok ? "" : IMG_GetError();
-  const Sint64 encoded = memory ? SDL_RWtell(memory) : 0;
-  if (memory) SDL_RWclose(memory);
-  SDL_FreeSurface(surface);
-  if (ok) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    ok = file != nullptr && std::fwrite(png.data(), 1, static_cast<std::size_t>(encoded), file) ==
-                                static_cast<std::size_t>(encoded);
-    int write_error = errno;
-    if (file != nullptr && std::fclose(file) != 0 && ok) {
-      ok = false;
-      write_error = errno;
-    }
-    if (!ok) reason = std::strerror(write_error);
-  }
-  if (!ok && error) *error = "cannot write screenshot \"" + path + "\": " + reason;
+  std::string problem;
+  const bool ok = WritePngFile(path, picture, &problem);
+  if (!ok && error) *error = "cannot write screenshot: " + problem;
   return ok;
 }
 

@@ -58,8 +58,11 @@ in vec3 v_normal;
 in vec3 v_local;
 out vec4 o_colour;
 
+// A cheap hash without trigonometry: noise costs a few multiplications.
 float Hash(vec2 p) {
-  return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
+  vec3 q = fract(vec3(p.xyx) * 0.1031);
+  q += dot(q, q.yzx + 33.33);
+  return fract((q.x + q.y) * q.z);
 }
 float Noise(vec2 p) {
   vec2 i = floor(p);
@@ -69,7 +72,7 @@ float Noise(vec2 p) {
              mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0, 1.0)), f.x), f.y);
 }
 float Grain(vec2 p) {
-  return 0.55 * Noise(p) + 0.3 * Noise(p * 2.7 + 11.0) + 0.15 * Noise(p * 7.3 + 3.0);
+  return Noise(p);
 }
 
 // Light cast through moving water onto what lies below it.
@@ -120,14 +123,12 @@ vec3 Stone(vec3 base, vec3 n, out float occlusion) {
   float wear = Grain(uv * 1.7);
   vec3 colour = base * tone * (0.78 + 0.4 * wear);
   colour *= mix(0.5, 1.0, joint);
-  // Chipped edges of the blocks.
-  colour *= 1.0 - 0.25 * (1.0 - smoothstep(0.1, 0.35, min(edge.x, edge.y))) * Noise(uv * 9.0);
   // Corners are darker: the foot of a wall and the wall next to a floor.
   occlusion = mix(0.55, 1.0, smoothstep(0.0, 2.2, v_local.y));
   if (u_has_water > 0.5) {
     float h = v_world.y - u_water_height;
     float wet = 1.0 - smoothstep(-0.2, 1.6, h);
-    float moss = (1.0 - smoothstep(0.0, 1.2, abs(h - 0.25))) * smoothstep(0.35, 0.7, Grain(uv * 2.3));
+    float moss = (1.0 - smoothstep(0.0, 1.2, abs(h - 0.25))) * smoothstep(0.3, 0.75, wear);
     colour *= mix(1.0, 0.62, wet);
     colour = mix(colour, vec3(0.16, 0.3, 0.12), moss * 0.8);
     if (h < -2.0) colour = mix(colour, colour * vec3(0.55, 0.85, 0.8), 0.5);

@@ -1,8 +1,10 @@
 #include "engine/desktop/gl_textures.h"
 
+#ifndef __EMSCRIPTEN__
 #include <SDL.h>
-#include <SDL_image.h>
+#endif
 
+#include "engine/desktop/picture_file.h"
 #include "engine/world.h"
 
 namespace engine::desktop {
@@ -20,26 +22,34 @@ std::string TextKey(const std::string& text, const TextStyle& s) {
 
 }  // namespace
 
-GlTexture UploadSurface(SDL_Surface* surface) {
+GlTexture UploadRgba(glm::ivec2 size, const std::uint8_t* rgba, int row_pixels) {
   GlTexture texture;
-  if (surface == nullptr) return texture;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
-  if (rgba == nullptr) return texture;
+  if (rgba == nullptr || size.x <= 0 || size.y <= 0) return texture;
   glGenTextures(1, &texture.id);
   glBindTexture(GL_TEXTURE_2D, texture.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               rgba->pixels);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, row_pixels);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  texture.size = glm::ivec2(rgba->w, rgba->h);
+  texture.size = size;
+  return texture;
+}
+
+#ifndef __EMSCRIPTEN__
+GlTexture UploadSurface(SDL_Surface* surface) {
+  if (surface == nullptr) return GlTexture{};
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+  if (rgba == nullptr) return GlTexture{};
+  GlTexture texture = UploadRgba(glm::ivec2(rgba->w, rgba->h),
+                                 static_cast<const std::uint8_t*>(rgba->pixels), rgba->pitch / 4);
   SDL_FreeSurface(rgba);
   return texture;
 }
+#endif
 
 GlTextures::~GlTextures() {
   for (auto& [path, texture] : pictures_)
@@ -56,12 +66,12 @@ const GlTexture* GlTextures::Picture(World& world, const std::string& path) {
   if (it == pictures_.end()) {
     GlTexture texture;
     if (auto file = world.resources().Find(path, {".png", ".jpg", ".jpeg", ""})) {
-      SDL_Surface* surface = IMG_Load(file->string().c_str());
-      if (surface == nullptr)
-        world.Log("picture \"" + path + "\" (" + file->string() +
-                  ") cannot be read: " + IMG_GetError());
-      texture = UploadSurface(surface);
-      if (surface) SDL_FreeSurface(surface);
+      RgbaPicture picture;
+      std::string problem;
+      if (ReadPictureFile(file->string(), &picture, &problem))
+        texture = UploadRgba(picture.size, picture.rgba.data(), picture.size.x);
+      else
+        world.Log("picture \"" + path + "\": " + problem);
     } else {
       world.Log("picture not found: \"" + path + "\" (drawn as a plain rectangle)");
     }
@@ -86,9 +96,11 @@ const GlTexture* GlTextures::Text(const std::string& text, const TextStyle& styl
   auto it = texts_.find(key);
   if (it == texts_.end()) {
     CachedText cached;
+#ifndef __EMSCRIPTEN__
     SDL_Surface* surface = fonts_->Render(text, style);
     cached.texture = UploadSurface(surface);
     if (surface) SDL_FreeSurface(surface);
+#endif
     it = texts_.emplace(key, cached).first;
   }
   it->second.last_used = frame_;

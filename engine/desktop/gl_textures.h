@@ -1,14 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
 #include "engine/desktop/fonts.h"
+#include "engine/desktop/gl_api.h"
 #include "engine/desktop/gl_framebuffer.h"
 
 struct SDL_Surface;
@@ -25,6 +26,8 @@ struct GlTexture {
   bool bottom_up = false;  // rows from the bottom, as the device renders them
 };
 
+// A picture of the device from RGBA pixels, rows `row_pixels` apart.
+GlTexture UploadRgba(glm::ivec2 size, const std::uint8_t* rgba, int row_pixels);
 // An RGBA picture of the device from an SDL surface (any pixel format).
 GlTexture UploadSurface(SDL_Surface* surface);
 

@@ -104,6 +104,14 @@ void SortBackToFront(std::vector<MeshDraw>& draws, glm::vec3 eye) {
   });
 }
 
+void SortFrontToBack(std::vector<MeshDraw>& draws, glm::vec3 eye) {
+  std::stable_sort(draws.begin(), draws.end(), [eye](const MeshDraw& a, const MeshDraw& b) {
+    const glm::vec3 da = a.centre - eye;
+    const glm::vec3 db = b.centre - eye;
+    return glm::dot(da, da) < glm::dot(db, db);
+  });
+}
+
 glm::mat4 ViewMatrix(glm::vec3 position, const glm::quat& rotation) {
   glm::mat4 camera = glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(rotation);
   return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(camera);

@@ -76,6 +76,9 @@ void BuildSceneDrawList(const World& world, SceneDrawList& list);
 // Orders `draws` from the farthest to the nearest seen from `eye`, as
 // see-through meshes are drawn.
 void SortBackToFront(std::vector<MeshDraw>& draws, glm::vec3 eye);
+// Orders `draws` from the nearest to the farthest, as solid meshes are drawn
+// so that what lies behind them is not shaded.
+void SortFrontToBack(std::vector<MeshDraw>& draws, glm::vec3 eye);
 
 // The view matrix of a camera at `position` turned by `rotation`: the
 // world's x right, y up, z forward become the device's x right, y up and

@@ -1,5 +1,8 @@
 #include "game/answer/AnswerScene.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <string>
 
 #include "engine/world.h"
@@ -59,10 +62,39 @@ void AddManagerSounds(Object* map) {
   for (const std::string& clip : clips) map->Add<engine::SoundSource>()->clip = clip;
 }
 
+// The narrowest view from above that shows the whole ruin in the screen's
+// part left of the guidance column, the camera being over the ruin's centre.
+float RuinFieldOfView(World& world, const Object* map) {
+  const auto* ruin = map->Get<MaterializeMap>();
+  if (ruin == nullptr || ruin->map.blocks.empty()) return kMainFieldOfView;
+  const glm::vec3 centre = AnswerCameraController::GetMapCenterPosition(ruin->map.blocks);
+  float half_x = 0.0f, half_z = 0.0f;
+  const float hex = static_cast<float>(GameDefine::HEX_SIZE);
+  for (const Block& b : ruin->map.blocks) {
+    half_x = std::max(half_x, std::abs(b.x * hex - centre.x));
+    half_z = std::max(half_z, std::abs(b.y * hex - centre.z));
+  }
+  // A tile's reach beyond its centre, and a margin.
+  half_x = (half_x + hex) * 1.08f;
+  half_z = (half_z + hex) * 1.08f;
+  const glm::ivec2 screen = world.screen_size();
+  const float aspect =
+      screen.y > 0 ? static_cast<float>(screen.x) / static_cast<float>(screen.y) : 16.0f / 9.0f;
+  const float distance = AnswerCameraController::kCameraHeight - GameDefine::MAP_BOTTOM_HEIGHT;
+  // The ruin is centred on the screen and must stay clear of the column at
+  // the right, a quarter of the width: half of the width is its room. The
+  // angle spans the height of a landscape screen and the width of a portrait
+  // one.
+  const float tangent = aspect >= 1.0f
+                            ? std::max(half_z / distance, half_x / (distance * aspect * 0.5f))
+                            : std::max(half_x / (distance * 0.5f), half_z * aspect / distance);
+  return std::clamp(2.0f * glm::degrees(std::atan(tangent)), 20.0f, kMainFieldOfView);
+}
+
 // The ruin view: the camera over the ruin's centre and a backdrop below it.
-void SetUpRuinView(World& world, Object* camera) {
+void SetUpRuinView(World& world, Object* camera, const Object* map) {
   auto* lens = camera->Get<engine::Camera>();
-  lens->field_of_view = kMainFieldOfView;
+  lens->field_of_view = RuinFieldOfView(world, map);
   lens->clear_colour = kSeaDeep;
   Object* backdrop = world.CreateObject("RuinBackdrop");
   auto* renderer = backdrop->Add<engine::MeshRenderer>();
@@ -117,7 +149,7 @@ void BuildAnswerScene(World& world) {
   Object* camera = BuildMainCamera(world);
   AddManagerSounds(map);
   auto* manager = map->Add<AnswerSceneManager>();
-  SetUpRuinView(world, camera);
+  SetUpRuinView(world, camera, map);
   Object* dozo_camera = BuildLineUp(world, *manager);
 
   AnswerUiManager& ui = answer_overlay::BuildCanvas(world, *manager, dozo_camera);

@@ -42,7 +42,7 @@ void Splash(engine::ParticleSystem& p) {
   p.gravity = 12.0f;
   p.wobble = 0.0f;
   p.lifetime = {0.8f, 1.3f};
-  p.size = {0.2f, 0.5f};
+  p.size = {0.12f, 0.3f};
   p.end_size = 1.0f;
   p.end_colour = p.start_colour;
   p.fade_power = 1.0f;

@@ -17,7 +17,7 @@ using engine::Object;
 using engine::World;
 
 const glm::vec4 kBubbleColour{0.85f, 0.95f, 1.0f, 0.7f};
-const glm::vec4 kSplashColour{0.80f, 0.92f, 1.0f, 0.9f};
+const glm::vec4 kSplashColour{0.80f, 0.92f, 1.0f, 0.6f};
 const glm::vec4 kFlameColour{1.0f, 0.75f, 0.30f, 1.0f};
 const glm::vec4 kEmberColour{1.0f, 0.55f, 0.15f, 1.0f};
 const glm::vec4 kRingColour{0.55f, 0.45f, 0.30f, 1.0f};

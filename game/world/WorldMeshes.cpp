@@ -19,7 +19,9 @@ constexpr float kWaterSurface = 10.0f;
 // closed sides as high as the flat walls around the water tiles.
 constexpr float kPillarHeight = 13.0f;
 constexpr float kPillarWallHeight = 7.85f;
-constexpr float kStoneHeight = 16.0f;
+// Seen from above in the answer scene, a land tile's walls are low kerbs, so
+// that the passages and the numbers on the water beside them stay in sight.
+constexpr float kKerbHeight = 2.5f;
 constexpr float kStoneThickness = 1.2f;
 constexpr float kPathWidth = 4.0f;
 
@@ -71,7 +73,7 @@ float LandFloorHeight(bool pillar) {
 MeshPtr LandStone(const std::vector<int>& open_sides, bool pillar) {
   engine::Mesh stone =
       pillar ? *engine::shapes::HexPrism(kTileRadius, kPillarHeight) : *TileFloor();
-  const float height = pillar ? kPillarWallHeight : kStoneHeight;
+  const float height = pillar ? kPillarWallHeight : kKerbHeight;
   const float base = pillar ? kPillarHeight : 0.0f;
   const engine::Mesh wall =
       engine::shapes::BoxData(glm::vec3(kTileRadius, height, kStoneThickness));
@@ -218,8 +220,8 @@ MeshPtr ViewPointDisc() {
 
 MeshPtr Perch() {
   static const MeshPtr mesh = [] {
-    engine::Mesh perch = engine::shapes::CylinderData(2.3f, 12.6f, 20);
-    perch.Append(engine::shapes::CylinderData(2.6f, 0.4f, 20), glm::vec3(0.0f, 12.6f, 0.0f));
+    engine::Mesh perch = engine::shapes::CylinderData(1.7f, 12.6f, 20);
+    perch.Append(engine::shapes::CylinderData(2.05f, 0.4f, 20), glm::vec3(0.0f, 12.6f, 0.0f));
     return Share(std::move(perch));
   }();
   return mesh;

@@ -101,9 +101,10 @@ Object* MakeViewPoint(World& w) {
   root->set_tag("ViewPoint");
   Show(root, WorldMeshes::ViewPointDisc(), kMarker);
   // The number lies face up, so that the answer scene's camera above reads it
-  // with map up at the top.
+  // with map up at the top, in the upper part of its tile: clear of the
+  // creatures' markers on the tile's centre.
   Object* number = w.CreateObject("number", root);
-  number->SetLocalPosition(glm::vec3(0.0f, 1.0f, 0.0f));
+  number->SetLocalPosition(glm::vec3(0.0f, 1.0f, 5.6f));
   number->SetLocalRotation(engine::LookRotation(engine::kUp, engine::kForward));
   auto* text = number->Add<engine::Text3D>();
   text->character_size = 6.0f;

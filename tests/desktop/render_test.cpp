@@ -97,6 +97,37 @@ TEST_F(DesktopTest, UnderWaterTheBoxStaysDistinguishable) {
   }
 }
 
+// The scene's point light falls off with distance: of two like boxes, the
+// one beside the flame is the brighter; without the light they look alike.
+TEST_F(DesktopTest, APointLightLightsWhatIsNearItMost) {
+  Open();
+  for (bool lamp : {true, false}) {
+    SCOPED_TRACE(lamp ? "lamp" : "no lamp");
+    Show(lamp ? 3 : 4, [lamp](World& w) {
+      AddCamera(w, {0, 0, -20}, {0, 0, 0});
+      AddBox(w, {-4, 0, 0}, glm::vec3(3.0f), {0.5f, 0.5f, 0.5f, 1});
+      AddBox(w, {4, 0, 0}, glm::vec3(3.0f), {0.5f, 0.5f, 0.5f, 1});
+      if (lamp) {
+        Object* flame = w.CreateObject("flame");
+        flame->SetPosition({-4, 0, -4});
+        auto* light = flame->Add<engine::PointLight>();
+        light->colour = {1.0f, 0.8f, 0.5f};
+        light->range = 3.0f;
+      }
+    });
+    const auto pixels = Pixels();
+    // The camera looks along +z: the box at x = -4, beside the flame, is on
+    // the left of the screen.
+    const glm::ivec4 left = pixels.At(kWidth / 2 - 40, kHeight / 2);
+    const glm::ivec4 right = pixels.At(kWidth / 2 + 40, kHeight / 2);
+    if (lamp) {
+      EXPECT_GT(left.r, right.r + 40);
+    } else {
+      EXPECT_NEAR(left.r, right.r, 3);
+    }
+  }
+}
+
 // In viewer mode the scenes that send their cameras to the viewer show two
 // eyes with black around their lenses, and the overlay (here a reticle) on
 // each lens's axis; other scenes stay flat. Each built-in viewer.

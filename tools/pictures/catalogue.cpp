@@ -12,6 +12,7 @@ Catalogue AllPictures() {
   AddAnswerPanelPictures(pictures);
   AddAnswerStepPictures(pictures);
   AddSaucerPictures(pictures);
+  AddAppIconPictures(pictures);
   return pictures;
 }
 

@@ -29,6 +29,8 @@ void AddHintCardPictures(Catalogue& pictures);
 void AddAnswerPanelPictures(Catalogue& pictures);
 void AddAnswerStepPictures(Catalogue& pictures);
 void AddSaucerPictures(Catalogue& pictures);
+// The icons of the web page (home screen, tab).
+void AddAppIconPictures(Catalogue& pictures);
 
 // Every picture, in a fixed order.
 Catalogue AllPictures();
