@@ -1,6 +1,9 @@
 #include "app/app.h"
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -8,6 +11,7 @@
 #include "app/autoplay/plan.h"
 #include "app/setup.h"
 #include "engine/desktop/desktop_platform.h"
+#include "engine/desktop/gl_renderer.h"
 #include "engine/viewer/viewer_choice.h"
 #include "engine/world.h"
 #include "game/core/Condition.h"
@@ -30,14 +34,50 @@ void RunFrames(engine::World& world, const Options& options) {
   }
 }
 
+// The CPU time of the whole process (the software renderer's threads too),
+// in milliseconds; unlike the clock it barely moves when the machine is busy
+// with other work.
+double ProcessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 // In the window without waiting for the clock: fixed 1/60 s steps, each
-// drawn, as fast as the drawing allows.
-void RunFramesInWindow(engine::desktop::DesktopPlatform& platform, engine::World& world,
+// drawn, as fast as the drawing allows. With --frame-stats each frame's time
+// and draw calls are written down.
+bool RunFramesInWindow(engine::desktop::DesktopPlatform& platform, engine::World& world,
                        const Options& options) {
+  std::ofstream stats;
+  if (!options.frame_stats_file.empty()) {
+    stats.open(options.frame_stats_file, std::ios::binary | std::ios::trunc);
+    if (!stats) {
+      std::fprintf(stderr, "tuvrel: cannot write the frame statistics \"%s\"\n",
+                   options.frame_stats_file.c_str());
+      return false;
+    }
+    stats << "frame ms cpu_ms draw_calls\n";
+  }
+  using Clock = std::chrono::steady_clock;
   for (long long frame = 0; !world.quit_requested(); ++frame) {
     if (options.frames && frame >= *options.frames) break;
+    const auto start = Clock::now();
+    const double cpu_start = ProcessCpuMs();
     platform.Frame(world, kFixedStep);
+    if (stats.is_open()) {
+      const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      stats << frame << ' ' << ms << ' ' << ProcessCpuMs() - cpu_start << ' '
+            << platform.renderer().draw_calls() << '\n';
+    }
   }
+  if (!stats.is_open()) return true;
+  stats.close();
+  if (!stats) {
+    std::fprintf(stderr, "tuvrel: cannot write the frame statistics \"%s\"\n",
+                 options.frame_stats_file.c_str());
+    return false;
+  }
+  return true;
 }
 
 engine::desktop::DesktopOptions DesktopOptionsFrom(const Options& options,
@@ -52,6 +92,9 @@ engine::desktop::DesktopOptions DesktopOptionsFrom(const Options& options,
   desktop.screenshot_file = options.screenshot_file;
   desktop.screenshot_frame = options.screenshot_frame;
   desktop.frames = options.frames;
+  // Frames that do not follow the clock would show a hint timed by the clock
+  // at an arbitrary frame.
+  desktop.controls_hint = !options.fast;
   return desktop;
 }
 
@@ -89,7 +132,7 @@ int Run(const Options& options) {
   world.LoadScene(options.showcase ? SHOWCASE_SCENE : static_cast<int>(GameDefine::SCENE::BOOT));
   bool ran = true;
   if (platform && options.fast)
-    RunFramesInWindow(*platform, world, options);
+    ran = RunFramesInWindow(*platform, world, options);
   else if (platform)
     ran = platform->Run(world);
   else

@@ -165,6 +165,14 @@ const std::vector<OptionInfo>& OptionTable() {
          o.screenshot_frame = n;
          return std::string();
        }},
+      {"--frame-stats", "FILE",
+       "with --fast: write each frame's number, milliseconds, CPU milliseconds and draw calls to "
+       "FILE",
+       [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("--frame-stats needs a file name");
+         o.frame_stats_file = v;
+         return std::string();
+       }},
       {"--autoplay", "[PLAN]",
        "an automatic player plays the game; PLAN is key=value,... (see the README)",
        [](Options& o, const std::string& v) {
@@ -217,6 +225,8 @@ std::string CheckCombinations(const Options& o) {
     return "--screenshot needs the window: it does not go with --headless";
   if (o.headless && o.vr) return "--vr needs the window: it does not go with --headless";
   if (o.headless && o.fast) return "--fast is for the window: --headless runs fast already";
+  if (!o.frame_stats_file.empty() && !o.fast)
+    return "--frame-stats times frames drawn as fast as they can be: it needs --fast";
   if (o.autoplay && (!o.start_scene.empty() || o.showcase))
     return "--autoplay plays from the menu: it does not go with --start or --showcase";
   return "";

@@ -36,6 +36,9 @@ struct Options {
   std::optional<std::pair<int, int>> window_size;
   std::string screenshot_file;
   std::optional<long long> screenshot_frame;
+  // With --fast: one line a frame (its number, milliseconds, CPU
+  // milliseconds of the process, draw calls).
+  std::string frame_stats_file;
   // The automatic player and its plan ("" for the default plan).
   bool autoplay = false;
   std::string autoplay_plan;

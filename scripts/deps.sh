@@ -31,3 +31,6 @@ TEST_PACKAGES+=(clang)
 # tests play the pages in headless chromium, driven with python3-websocket.
 WEB_PACKAGES=(emscripten node-acorn libstb-dev openssl)
 WEB_TEST_PACKAGES=(chromium python3-websocket)
+# The look's screenshots (scripts/look-shots, docs/LOOK.md) drive the game's
+# head and jumps in a virtual X server; they are taken by hand, not in tests.
+LOOK_PACKAGES=(xvfb xdotool)

@@ -1,5 +1,6 @@
 #include "engine/desktop/gl_mesh_cache.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace engine::desktop {
@@ -43,6 +44,7 @@ const GlMeshCache::Entry& GlMeshCache::Get(const std::shared_ptr<const Mesh>& me
   const bool normals = mesh->normals.size() == vertex_count;
   for (std::size_t i = 0; i < vertex_count; ++i) {
     const glm::vec3& p = mesh->positions[i];
+    entry.radius = std::max(entry.radius, glm::length(p));
     const glm::vec3 n = normals ? mesh->normals[i] : glm::vec3(0.0f, 1.0f, 0.0f);
     data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
   }

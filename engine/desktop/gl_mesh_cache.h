@@ -18,6 +18,8 @@ class GlMeshCache {
     GLuint vertices = 0;
     GLuint indices = 0;
     GLsizei count = 0;
+    // The farthest vertex from the mesh's origin.
+    float radius = 0.0f;
     std::weak_ptr<const Mesh> owner;
     bool valid = false;  // false: the mesh is malformed and is not drawn
   };

@@ -15,6 +15,9 @@ namespace {
 constexpr int kText3DPixels = 96;
 constexpr int kHelpPixels = 20;
 constexpr int kPurgeEveryFrames = 300;
+// Meshes at least this large (the farthest vertex from their origin, in
+// world units) have their depth drawn before the colours.
+constexpr float kOccluderRadius = 4.0f;
 
 GLuint MakeDotTexture() {
   constexpr int n = 64;
@@ -74,11 +77,14 @@ GlRenderer::~GlRenderer() {
 
 bool GlRenderer::Init(GlDialect dialect, std::string* error) {
   if (!mesh_program_.Build("mesh", dialect, shaders::kMeshVertex, shaders::kMeshFragment, error) ||
+      !depth_program_.Build("depth", dialect, shaders::kDepthVertex, shaders::kDepthFragment,
+                            error) ||
       !sprite_program_.Build("sprite", dialect, shaders::kSpriteVertex, shaders::kSpriteFragment,
                              error) ||
       !ui_program_.Build("overlay", dialect, shaders::kUiVertex, shaders::kUiFragment, error) ||
       !lens_program_.Build("lens", dialect, shaders::kLensVertex, shaders::kLensFragment, error))
     return false;
+  depth_model_ = depth_program_.Uniform("u_model");
   mesh_model_ = mesh_program_.Uniform("u_model");
   mesh_normal_ = mesh_program_.Uniform("u_normal");
   mesh_colour_ = mesh_program_.Uniform("u_colour");
@@ -111,6 +117,7 @@ bool GlRenderer::Init(GlDialect dialect, std::string* error) {
 
 void GlRenderer::Draw(World& world) {
   if (!ready_) return;
+  draw_calls_ = 0;
   if (!frame_.Resize(window_)) return;
   BuildSceneDrawList(world, scene_);
   particles_.Update(scene_.emitters, world.delta_time());
@@ -125,6 +132,8 @@ void GlRenderer::Draw(World& world) {
 
   if (CardboardActive(world, viewer_mode_) && layout_.problem.empty()) {
     const glm::ivec2 eye_size = layout_.picture_size;
+    // Both eyes show the same overlay: it is laid out once.
+    BuildUiDrawList(world, glm::vec2(eye_size), ui_);
     for (int eye = 0; eye < 2; ++eye) {
       if (!eyes_[eye].Resize(eye_size)) return;
       eyes_[eye].Bind();
@@ -144,6 +153,7 @@ void GlRenderer::Draw(World& world) {
   } else {
     frame_.Bind();
     RenderCameras(world, window_, -1);
+    BuildUiDrawList(world, glm::vec2(window_), ui_);
     DrawOverlay(world, window_);
     DrawFade(world, window_);
   }
@@ -208,8 +218,11 @@ void GlRenderer::RenderView(World& world, const CameraDraw& camera, glm::vec3 ey
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  // Near first, so that hidden stone is not shaded at all.
+  // Near first, so that hidden stone is not shaded at all; and the large
+  // solid meshes' depth before any colour, since one merged ruin has no near
+  // and far of its own. Small meshes are not worth a draw call of their own.
   SortFrontToBack(scene_.opaque, eye);
+  DrawDepth(scene_.opaque, view);
   DrawMeshes(world, scene_.opaque, view);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -262,8 +275,30 @@ void GlRenderer::DrawMeshes(World& world, std::vector<MeshDraw>& draws, const Vi
     glUniform1i(mesh_surface_, static_cast<int>(draw.surface));
     glBindVertexArray(entry.vao);
     glDrawElements(GL_TRIANGLES, entry.count, GL_UNSIGNED_INT, nullptr);
+    ++draw_calls_;
   }
   glBindVertexArray(0);
+}
+
+void GlRenderer::DrawDepth(const std::vector<MeshDraw>& draws, const View& view) {
+  if (draws.empty()) return;
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  depth_program_.Use();
+  depth_program_.Set("u_view_projection", view.view_projection);
+  for (const MeshDraw& draw : draws) {
+    const GlMeshCache::Entry& entry = meshes_.Get(draw.renderer->mesh, nullptr);
+    if (!entry.valid) continue;
+    const float scale =
+        std::max({glm::length(glm::vec3(draw.model[0])), glm::length(glm::vec3(draw.model[1])),
+                  glm::length(glm::vec3(draw.model[2]))});
+    if (entry.radius * scale < kOccluderRadius) continue;
+    glUniformMatrix4fv(depth_model_, 1, GL_FALSE, &draw.model[0][0]);
+    glBindVertexArray(entry.vao);
+    glDrawElements(GL_TRIANGLES, entry.count, GL_UNSIGNED_INT, nullptr);
+    ++draw_calls_;
+  }
+  glBindVertexArray(0);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void GlRenderer::DrawTexts(const View& view) {
@@ -290,6 +325,7 @@ void GlRenderer::DrawTexts(const View& view) {
     sprite_program_.Set("u_colour", draw.text->colour);
     glBindTexture(GL_TEXTURE_2D, texture->id);
     glDrawArrays(GL_TRIANGLES, 0, 6);
+    ++draw_calls_;
   }
   glBindVertexArray(0);
 }
@@ -329,6 +365,7 @@ void GlRenderer::DrawParticles(const View& view) {
                  static_cast<GLsizeiptr>(particle_vertices_.size() * sizeof(float)),
                  particle_vertices_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particle_vertices_.size() / 9));
+    ++draw_calls_;
   }
   glBindVertexArray(0);
 }
@@ -345,10 +382,10 @@ void GlRenderer::DrawRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour, const
   ui_program_.Set("u_uv", bottom_up ? glm::vec4(0, 1, 1, -1) : glm::vec4(0, 0, 1, 1));
   if (texture != nullptr) glBindTexture(GL_TEXTURE_2D, texture->id);
   glDrawArrays(GL_TRIANGLES, 0, 6);
+  ++draw_calls_;
 }
 
 void GlRenderer::DrawOverlay(World& world, glm::ivec2 size) {
-  BuildUiDrawList(world, glm::vec2(size), ui_);
   if (ui_.empty()) return;
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
@@ -418,6 +455,7 @@ void GlRenderer::DrawLens(int eye) {
   glBindTexture(GL_TEXTURE_2D, eyes_[eye].texture());
   glBindVertexArray(quad_vao_);
   glDrawArrays(GL_TRIANGLES, 0, 6);
+  ++draw_calls_;
   glBindVertexArray(0);
   glViewport(0, 0, window_.x, window_.y);
 }

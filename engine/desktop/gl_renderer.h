@@ -61,6 +61,8 @@ class GlRenderer : public RenderServer {
   Pixels ReadPixels() const;
   // Copies the last frame into the window's own framebuffer.
   void Present();
+  // The draw calls of the last frame, all cameras and both eyes together.
+  int draw_calls() const { return draw_calls_; }
 
  private:
   struct View {
@@ -77,8 +79,10 @@ class GlRenderer : public RenderServer {
                   bool clear_colour, const viewer::EyeLayout* lens = nullptr);
   void SetFog(GlProgram& program, const View& view);
   void DrawMeshes(World& world, std::vector<MeshDraw>& draws, const View& view);
+  void DrawDepth(const std::vector<MeshDraw>& draws, const View& view);
   void DrawTexts(const View& view);
   void DrawParticles(const View& view);
+  // Draws the overlay laid out in `ui_` for a picture of `size`.
   void DrawOverlay(World& world, glm::ivec2 size);
   void DrawRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour, const GlTexture* texture, int mode,
                 glm::ivec2 screen);
@@ -91,6 +95,7 @@ class GlRenderer : public RenderServer {
   GlMeshCache meshes_;
   ParticleSimulator particles_;
   GlProgram mesh_program_;
+  GlProgram depth_program_;
   GlProgram sprite_program_;
   GlProgram ui_program_;
   GlProgram lens_program_;
@@ -99,6 +104,7 @@ class GlRenderer : public RenderServer {
   GLuint particle_vao_ = 0;
   GLuint particle_vbo_ = 0;
   GLuint dot_texture_ = 0;
+  GLint depth_model_ = -1;
   GLint mesh_model_ = -1, mesh_normal_ = -1, mesh_colour_ = -1, mesh_unlit_ = -1;
   GLint mesh_surface_ = -1;
 
@@ -116,6 +122,7 @@ class GlRenderer : public RenderServer {
   std::vector<Billboard> billboards_;
   std::vector<float> particle_vertices_;
   long long frames_ = 0;
+  int draw_calls_ = 0;
 };
 
 }  // namespace engine::desktop

@@ -34,6 +34,23 @@ void main() {
 }
 )";
 
+// The depth pass computes the position with the same operations as the mesh
+// shader, so that the colour pass meets exactly the depth it laid down.
+const char* const kDepthVertex = R"(
+layout(location = 0) in vec3 a_position;
+uniform mat4 u_view_projection;
+uniform mat4 u_model;
+void main() {
+  vec4 world = u_model * vec4(a_position, 1.0);
+  gl_Position = u_view_projection * world;
+}
+)";
+
+const char* const kDepthFragment = R"(
+out vec4 o_colour;
+void main() { o_colour = vec4(0.0); }
+)";
+
 // One shader for every solid and see-through mesh: a key light, light from
 // everywhere, one flame whose light falls off with distance, and the surface
 // kinds of engine::Surface worked out from the world position alone, so that
@@ -164,8 +181,8 @@ void main() {
     vec3 glint = vec3(0.0);
     if (u_lamp_range > 0.0) {
       vec3 l = normalize(u_lamp_position - v_world);
-      float spec = pow(max(dot(reflect(-l, wn), view), 0.0), 90.0);
-      glint = u_lamp_colour * spec * 2.5;
+      float shine = pow(max(dot(reflect(-l, wn), view), 0.0), 90.0);
+      glint = u_lamp_colour * shine * 2.5;
     }
     vec3 reflected = mix(u_fog_colour * 1.6, u_lamp_colour * 0.35, 0.5);
     colour = mix(colour * Light(wn, v_world, 1.0), reflected, fresnel) + glint;

@@ -7,6 +7,9 @@ namespace engine::desktop::shaders {
 // Lit meshes with material colour, fog and tint.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+// Only the depth of solid meshes, placed exactly as kMeshVertex places them.
+extern const char* const kDepthVertex;
+extern const char* const kDepthFragment;
 // Textured quads in the scene: three-dimensional text and particles.
 extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;

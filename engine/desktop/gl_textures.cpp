@@ -1,6 +1,8 @@
 #include "engine/desktop/gl_textures.h"
 
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+#include "engine/web/canvas_text.h"
+#else
 #include <SDL.h>
 #endif
 
@@ -91,12 +93,20 @@ GlFramebuffer* GlTextures::CameraTarget(const std::string& name) {
 }
 
 const GlTexture* GlTextures::Text(const std::string& text, const TextStyle& style) {
+#ifdef __EMSCRIPTEN__
+  if (text.empty() || fonts_ == nullptr) return nullptr;  // the browser draws the letters
+#else
   if (text.empty() || fonts_ == nullptr || !fonts_->open()) return nullptr;
+#endif
   const std::string key = TextKey(text, style);
   auto it = texts_.find(key);
   if (it == texts_.end()) {
     CachedText cached;
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+    RgbaPicture picture;
+    if (web::DrawTextOnCanvas(text, style, &picture))
+      cached.texture = UploadRgba(picture.size, picture.rgba.data(), picture.size.x);
+#else
     SDL_Surface* surface = fonts_->Render(text, style);
     cached.texture = UploadSurface(surface);
     if (surface) SDL_FreeSurface(surface);

@@ -11,7 +11,7 @@ namespace engine::web {
 // desktop's font library draws it: white letters with their coverage in
 // alpha, lines broken at "\n" and, within `style.wrap_width`, between words
 // (anywhere between Chinese, Japanese and Korean letters), aligned, with the
-// library's margin left and right. The letter shapes follow the page's
+// library's margin left and right. The letter shapes follow the game's
 // language. False (the picture empty) for an empty text.
 bool DrawTextOnCanvas(const std::string& text, const desktop::TextStyle& style,
                       desktop::RgbaPicture* picture);

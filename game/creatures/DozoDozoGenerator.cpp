@@ -5,6 +5,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/random.h"
+#include "engine/static_batch.h"
 #include "engine/world.h"
 #include "game/core/Condition.h"
 #include "game/core/GameDefine.h"
@@ -45,6 +46,10 @@ void DozoDozoGenerator::SetUp(glm::vec3 direction, int id, bool is_jump_anim) {
   CreateFace(body);
   CreateArms(body);
   CreateHorns(body);
+  // The parts never move against the body: the creature is drawn as one
+  // mesh for each of its colours.
+  std::vector<engine::Object*> parts(object()->Children().begin(), object()->Children().end());
+  engine::MergeMeshes(world(), parts, object());
 
   object()->LookAt(direction);
   MakeShadow();

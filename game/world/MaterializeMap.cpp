@@ -1,6 +1,7 @@
 #include "game/world/MaterializeMap.h"
 
 #include "engine/math.h"
+#include "engine/static_batch.h"
 #include "engine/world.h"
 #include "game/core/Condition.h"
 #include "game/core/SceneLoader.h"
@@ -49,6 +50,9 @@ void MaterializeMap::OnCreate() {
   map = std::move(loaded);
   tiles_.emplace(map.blocks);
   CreateTiles(map.blocks);
+  // The tiles, reliefs and walls never move: drawn as a few merged meshes.
+  engine::StaticBatch(world(), still_pieces_);
+  still_pieces_.clear();
   LocateMonster();
   is_built = true;
 }
@@ -80,11 +84,13 @@ void MaterializeMap::CreateTiles(const std::vector<Block>& blocks) {
 
 void MaterializeMap::CreateWaterBlock(const Block& block, glm::vec3 pos) {
   if (block.viewNo != -1) CreateViewPoint(block, pos);
-  world().Copy(Folder() + "/water", pos);
+  still_pieces_.push_back(world().Copy(Folder() + "/water", pos));
   for (std::size_t i = 0; i < block.colors.size(); ++i) {
     if (block.colors[i] == -1) continue;
     const glm::vec3 p = pos + HexGrid::SideOffset(static_cast<int>(i), kReliefDistance);
-    world().Copy(GetWallName(block.colors[i]), p)->LookAt(pos);
+    engine::Object* relief = world().Copy(GetWallName(block.colors[i]), p);
+    relief->LookAt(pos);
+    still_pieces_.push_back(relief);
   }
   if (!IsAnswerScene()) CreateLandWall(pos);
 }
@@ -93,8 +99,10 @@ void MaterializeMap::CreateLandWall(glm::vec3 pos) {
   for (int i = 0; i < 6; ++i) {
     const glm::vec3 w = pos + HexGrid::SideOffset(i, kWallDistance) + glm::vec3(0, kWallRise, 0);
     const glm::vec3 s = pos + HexGrid::SideOffset(i, kNeighbourDistance);
-    if (CanPlaceWall(pos, s))
-      world().Copy(kFlatWall, w)->LookAt(pos + glm::vec3(0, kWallAimRise, 0));
+    if (!CanPlaceWall(pos, s)) continue;
+    engine::Object* wall = world().Copy(kFlatWall, w);
+    wall->LookAt(pos + glm::vec3(0, kWallAimRise, 0));
+    still_pieces_.push_back(wall);
   }
 }
 
@@ -119,6 +127,7 @@ void MaterializeMap::CreateLandBase(const Block& block, glm::vec3 pos) {
 engine::Object* MaterializeMap::InstantiateLandBlock(LANDTYPE type, glm::vec3 pos, int angleNum) {
   engine::Object* piece = world().Copy(GetFileNameByLandType(type), pos);
   piece->Rotate(glm::vec3(0.0f, static_cast<float>(angleNum) * 60.0f, 0.0f), engine::Space::World);
+  still_pieces_.push_back(piece);
   return piece;
 }
 

@@ -68,4 +68,6 @@ class MaterializeMap : public engine::Behaviour {
   // The tiles of `map` by place, so that finding a water tile's neighbours
   // does not search every tile; set with `map`.
   std::optional<TileLookup> tiles_;
+  // The pieces made while the ruin is built that never move afterwards.
+  std::vector<engine::Object*> still_pieces_;
 };

@@ -103,14 +103,16 @@ MeshPtr LandPath(const std::vector<int>& open_sides, bool pillar) {
 
 MeshPtr Relief() {
   static const MeshPtr mesh = [] {
+    // Set into the room in front of the flat wall behind it.
+    const float z = kReliefSetForward;
     engine::Mesh relief;
-    relief.Append(engine::shapes::BoxData(glm::vec3(6.4f, 5.6f, 0.5f)), glm::vec3(0, 2.8f, 0));
+    relief.Append(engine::shapes::BoxData(glm::vec3(6.4f, 5.6f, 0.5f)), glm::vec3(0, 2.8f, z));
     // A moulded frame around the sunken panel.
     for (float side : {-1.0f, 1.0f}) {
       relief.Append(engine::shapes::BoxData(glm::vec3(0.5f, 5.6f, 0.35f)),
-                    glm::vec3(side * 2.95f, 2.8f, 0.35f));
+                    glm::vec3(side * 2.95f, 2.8f, z + 0.35f));
       relief.Append(engine::shapes::BoxData(glm::vec3(6.4f, 0.5f, 0.35f)),
-                    glm::vec3(0.0f, 2.8f + side * 2.55f, 0.35f));
+                    glm::vec3(0.0f, 2.8f + side * 2.55f, z + 0.35f));
     }
     return Share(std::move(relief));
   }();
@@ -209,7 +211,15 @@ MeshPtr ReliefFigure(int colour) {
 }
 
 MeshPtr FlatWall() {
-  static const MeshPtr mesh = engine::shapes::Box(glm::vec3(kTileRadius, 16.0f, 0.6f));
+  // It stands 12.85 above the floor: it reaches down to the floor, so that
+  // no gap opens under it in the water, and 8 up above its point.
+  static const MeshPtr mesh = [] {
+    constexpr float kBelow = 12.85f, kAbove = 8.0f;
+    engine::Mesh wall;
+    wall.Append(engine::shapes::BoxData(glm::vec3(kTileRadius, kBelow + kAbove, 0.6f)),
+                glm::vec3(0.0f, (kAbove - kBelow) * 0.5f, 0.0f));
+    return Share(std::move(wall));
+  }();
   return mesh;
 }
 

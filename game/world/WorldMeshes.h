@@ -34,9 +34,13 @@ MeshPtr LandPath(const std::vector<int>& open_sides, bool pillar);
 // triangle, RED a diamond, WHITE a star, YELLOW a cross, as on the printed
 // tiles and the pictures.
 MeshPtr Relief();
+// How far the relief's slab stands in front of its point, clear of the flat
+// wall behind it; the panel goes 0.3 in front of that.
+inline constexpr float kReliefSetForward = 0.65f;
 MeshPtr ReliefPanel();
 MeshPtr ReliefFigure(int colour);
-// A flat wall: a slab centred on its point, facing along z.
+// A flat wall: a slab around its point from the floor (12.85 below it) to 8
+// above it, facing along z.
 MeshPtr FlatWall();
 // The small disc that marks a view point on the floor.
 MeshPtr ViewPointDisc();

@@ -35,6 +35,8 @@ TEST(OptionsTest, BadInputNamesTheOption) {
       {{"--frames", "4\n2"}, "not \"4\\x0a2\""},
       {{"--autoplay", "games=\n8"}, "--autoplay: games"},
       {{"--lang\r"}, "--lang\\x0d"},
+      {{"--frame-stats", "f.csv"}, "--fast"},
+      {{"--fast", "--frame-stats="}, "--frame-stats"},
   };
   for (const auto& [args, name] : cases) {
     app::ParseResult r = app::ParseOptions(args);

@@ -18,7 +18,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
 
 ARGS = None
-SIZE = (1280, 720)
+# The automatic player plays on the desktop's screen; the other tests need
+# only a small one (the software renderer's time grows with it).
+GAME_SIZE = (1280, 720)
+SMALL_SIZE = (640, 360)
 # One short EASY game: no extra look, 20 s looks ended by gaze, no hint cards.
 PLAN = "size=easy,extra=0,time=20,hint=off"
 SEED = 3
@@ -70,8 +73,8 @@ class WebGame(unittest.TestCase):
         if self.browser:
             self.browser.close()
 
-    def start(self, language="en-US", profile=None):
-        self.browser = cdp.Browser(ARGS.chromium, SIZE, language, profile)
+    def start(self, language="en-US", profile=None, size=SMALL_SIZE):
+        self.browser = cdp.Browser(ARGS.chromium, size, language, profile)
         return self.browser
 
     def wait_playing(self, browser, timeout=90):
@@ -113,8 +116,8 @@ class WebGame(unittest.TestCase):
             native_events = [json.loads(l) for l in native_log.read_text().splitlines() if l]
 
             profile = tempfile.mkdtemp(prefix="tuvrel-profile-", dir=work)
-            browser = self.start(profile=profile)
-            browser.open(self.server.url(f"?lang=en&seed={SEED}&fast=1&steps=15&events=console&autoplay=" +
+            browser = self.start(profile=profile, size=GAME_SIZE)
+            browser.open(self.server.url(f"?lang=en&seed={SEED}&fast=1&steps=60&events=console&autoplay=" +
                                          PLAN.replace(",", "%2C").replace("=", "%3D")))
             browser.wait_for("globalThis.tuvrelPage && tuvrelPage.state === 'finished'", 600,
                              "the autoplayed game is finished")

@@ -143,6 +143,66 @@
   };
   globalThis.tuvrelPage = page;
 
+  // The game's texts in the browser's own fonts: white letters with their
+  // coverage in alpha, lines broken at "\n" and within `wrap` pixels between
+  // words (anywhere between Chinese, Japanese and Korean letters, keeping
+  // closing marks with the letter before), aligned left (0), centred (1) or
+  // right (2), with `pad` pixels of margin left and right.
+  const FAMILIES = {
+    "ja": '"Hiragino Sans", "Noto Sans CJK JP", "Noto Sans JP", "Yu Gothic", sans-serif',
+    "ko": '"Apple SD Gothic Neo", "Noto Sans CJK KR", "Noto Sans KR", "Malgun Gothic", sans-serif',
+    "zh-CN": '"PingFang SC", "Noto Sans CJK SC", "Noto Sans SC", "Microsoft YaHei", sans-serif',
+    "zh-TW": '"PingFang TC", "Noto Sans CJK TC", "Noto Sans TC", "Microsoft JhengHei", sans-serif',
+  };
+  const WIDE = "\u1100-\u11ff\u2e80-\u9fff\uac00-\ud7af\uf900-\ufaff\uff00-\uffef";
+  const CLOSING = "\u3001\u3002\uff0c\uff0e\uff01\uff1f\u30fc\u300d\u300f\uff09";
+  const PIECES = new RegExp("\\s+|[" + WIDE + "][" + CLOSING + "]*|[^\\s" + WIDE + "]+", "g");
+  const textCanvas = document.createElement("canvas");
+  page.drawText = function (text, pixels, bold, spacing, wrap, align, pad) {
+    if (!text) return null;
+    const g = textCanvas.getContext("2d", {willReadFrequently: true});
+    const font = (bold ? "bold " : "") + pixels + "px " +
+                 (FAMILIES[page.language] || "sans-serif");
+    g.font = font;
+    const width = (s) => g.measureText(s).width + spacing * Array.from(s).length;
+    const lines = [];
+    for (const paragraph of text.split("\n")) {
+      if (wrap <= 0) { lines.push(paragraph); continue; }
+      let line = "";
+      for (const piece of paragraph.match(PIECES) || [""]) {
+        const next = line + piece;
+        if (line.trim() && !/^\s+$/.test(piece) && width(next.trimEnd()) > wrap) {
+          lines.push(line.trimEnd());
+          line = piece;
+        } else {
+          line = next;
+        }
+      }
+      lines.push(line.trimEnd());
+    }
+    const metrics = g.measureText("Hg\u65e5");
+    const ascent = Math.ceil(metrics.fontBoundingBoxAscent || pixels * 0.95);
+    const lineHeight = ascent + Math.ceil(metrics.fontBoundingBoxDescent || pixels * 0.3);
+    const widths = lines.map(width);
+    const w = Math.max(1, Math.ceil(Math.max(...widths)) + 2 * pad);
+    const h = Math.max(1, lineHeight * lines.length);
+    textCanvas.width = w;
+    textCanvas.height = h;
+    g.font = font;
+    g.fillStyle = "#ffffff";
+    g.textBaseline = "alphabetic";
+    lines.forEach((line, i) => {
+      let x = align === 0 ? pad : align === 2 ? w - pad - widths[i] : (w - widths[i]) / 2;
+      const y = i * lineHeight + ascent;
+      if (spacing === 0) { g.fillText(line, x, y); return; }
+      for (const letter of Array.from(line)) {
+        g.fillText(letter, x, y);
+        x += g.measureText(letter).width + spacing;
+      }
+    });
+    return {width: w, height: h, data: g.getImageData(0, 0, w, h).data};
+  };
+
   function showViewerButton() {
     viewerButton.textContent = page.viewer ? text.vr_on : text.vr_off;
   }

@@ -1,0 +1,203 @@
+// Merging still pieces: one mesh for each colour and lighting, in the place
+// the pieces were shown, with the pieces' own meshes taken off.
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "engine/components.h"
+#include "engine/static_batch.h"
+#include "engine/world.h"
+
+namespace {
+
+using engine::Mesh;
+using engine::MeshRenderer;
+using engine::Object;
+
+const glm::vec4 kGrey{0.5f, 0.5f, 0.5f, 1.0f};
+const glm::vec4 kRed{0.9f, 0.1f, 0.1f, 1.0f};
+
+// One triangle in the x-z plane facing up, its corner at the origin.
+std::shared_ptr<const Mesh> Triangle() {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->positions = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
+  mesh->normals = {{0, 1, 0}, {0, 1, 0}, {0, 1, 0}};
+  mesh->indices = {0, 2, 1};
+  return mesh;
+}
+
+void ExpectNear(glm::vec3 got, glm::vec3 want) {
+  for (int a = 0; a < 3; ++a) EXPECT_NEAR(got[a], want[a], 1e-4f) << "axis " << a;
+}
+
+class StaticBatchTest : public testing::Test {
+ protected:
+  MeshRenderer* Show(Object* object, glm::vec4 colour, bool unlit = false) {
+    auto* renderer = object->Add<MeshRenderer>();
+    renderer->mesh = Triangle();
+    renderer->colour = colour;
+    renderer->unlit = unlit;
+    return renderer;
+  }
+  const MeshRenderer* BatchOf(const std::vector<Object*>& batches, glm::vec4 colour, bool unlit) {
+    for (Object* batch : batches) {
+      const auto* renderer = batch->Get<MeshRenderer>();
+      if (renderer && renderer->colour == colour && renderer->unlit == unlit) return renderer;
+    }
+    return nullptr;
+  }
+
+  engine::World world_;
+};
+
+TEST_F(StaticBatchTest, OneMeshForEachColourAndLightingInTheWorldsPlace) {
+  // A turned, scaled piece with a child of the same colour, a plain piece of
+  // that colour, one of another colour and one unlit.
+  Object* turned = world_.CreateObject("turned");
+  turned->SetPosition(glm::vec3(10, 0, 0));
+  turned->Rotate(glm::vec3(0, 0, 90), engine::Space::World);  // up turns toward -x
+  turned->SetLocalScale(glm::vec3(2.0f));
+  Show(turned, kGrey);
+  Object* child = world_.CreateObject("child", turned);
+  child->SetLocalPosition(glm::vec3(0, 1, 0));
+  Show(child, kGrey);
+  Object* plain = world_.CreateObject("plain");
+  plain->SetPosition(glm::vec3(0, 0, -4));
+  Show(plain, kGrey);
+  Object* red = world_.CreateObject("red");
+  Show(red, kRed);
+  Object* glowing = world_.CreateObject("glowing");
+  Show(glowing, kGrey, true);
+
+  const std::vector<Object*> batches = engine::StaticBatch(world_, {turned, plain, red, glowing});
+  ASSERT_EQ(batches.size(), 3u);
+  const MeshRenderer* grey = BatchOf(batches, kGrey, false);
+  ASSERT_NE(grey, nullptr);
+  ASSERT_NE(BatchOf(batches, kRed, false), nullptr);
+  ASSERT_NE(BatchOf(batches, kGrey, true), nullptr);
+
+  // Every vertex where the pieces showed it; indices point into the merged
+  // vertices; normals turned with their piece and of unit length.
+  const Mesh& mesh = *grey->mesh;
+  ASSERT_EQ(mesh.positions.size(), 9u);
+  ASSERT_EQ(mesh.indices.size(), 9u);
+  const glm::mat4 place = grey->object()->WorldMatrix();
+  std::vector<glm::vec3> seen;
+  for (const glm::vec3& p : mesh.positions) seen.push_back(glm::vec3(place * glm::vec4(p, 1)));
+  const std::shared_ptr<const Mesh> triangle = Triangle();
+  for (Object* piece : {turned, child, plain}) {
+    const glm::mat4 m = piece->WorldMatrix();
+    for (const glm::vec3& corner : triangle->positions) {
+      const glm::vec3 want(m * glm::vec4(corner, 1));
+      bool found = false;
+      for (const glm::vec3& p : seen) found = found || glm::distance(p, want) < 1e-4f;
+      EXPECT_TRUE(found) << piece->name() << " corner " << corner.x << "," << corner.z;
+    }
+  }
+  for (std::uint32_t index : mesh.indices) EXPECT_LT(index, mesh.positions.size());
+  ExpectNear(mesh.normals[0], glm::vec3(-1, 0, 0));  // the turned piece came first
+  ExpectNear(mesh.normals[8], glm::vec3(0, 1, 0));
+}
+
+TEST_F(StaticBatchTest, TakesOnlyWhatItMergedOffThePieces) {
+  Object* piece = world_.CreateObject("piece");
+  MeshRenderer* merged = Show(piece, kGrey);
+  Object* hidden = world_.CreateObject("hidden", piece);
+  hidden->SetActive(false);
+  MeshRenderer* kept_hidden = Show(hidden, kGrey);
+  Object* broken = world_.CreateObject("broken");
+  auto* bad = broken->Add<MeshRenderer>();
+  auto mesh = std::make_shared<Mesh>(*Triangle());
+  mesh->indices.push_back(7);  // past the vertices
+  bad->mesh = mesh;
+  Object* other = world_.CreateObject("not given");
+  MeshRenderer* kept_other = Show(other, kGrey);
+
+  const std::vector<Object*> batches = engine::StaticBatch(world_, {piece, broken});
+  ASSERT_EQ(batches.size(), 1u);
+  EXPECT_EQ(batches[0]->Get<MeshRenderer>()->mesh->positions.size(), 3u);
+  EXPECT_TRUE(merged->removed());
+  EXPECT_FALSE(kept_hidden->removed());
+  EXPECT_FALSE(bad->removed());
+  EXPECT_FALSE(kept_other->removed());
+  world_.Step(1.0f / 60.0f);
+  EXPECT_EQ(piece->Get<MeshRenderer>(), nullptr);
+  EXPECT_FALSE(piece->destroyed());
+}
+
+TEST_F(StaticBatchTest, ABatchSitsInTheMiddleOfWhatItShows) {
+  // See-through meshes are sorted by where their object is.
+  const glm::vec4 water{0.1f, 0.3f, 0.9f, 0.4f};
+  Object* a = world_.CreateObject("a");
+  a->SetPosition(glm::vec3(20, 0, 0));
+  Show(a, water);
+  Object* b = world_.CreateObject("b");
+  b->SetPosition(glm::vec3(30, 0, 0));
+  Show(b, water);
+  const std::vector<Object*> batches = engine::StaticBatch(world_, {a, b});
+  ASSERT_EQ(batches.size(), 1u);
+  ExpectNear(batches[0]->Position(), glm::vec3(25.5f, 0.0f, 0.5f));
+}
+
+TEST_F(StaticBatchTest, StoneKeepsTheHeightAboveItsPiecesOrigin) {
+  // A stone wall's foot is shaded by its vertices' height above its origin:
+  // stone standing at different heights is not merged, and each batch stands
+  // at its pieces' height. Other surfaces merge at any height.
+  const float heights[] = {0.0f, 12.85f};
+  std::vector<Object*> pieces;
+  for (engine::Surface surface : {engine::Surface::Stone, engine::Surface::Plain})
+    for (float height : heights) {
+      Object* piece = world_.CreateObject("piece");
+      piece->SetPosition(glm::vec3(5, height, 0));
+      Show(piece, kGrey)->surface = surface;
+      pieces.push_back(piece);
+    }
+  const std::vector<Object*> batches = engine::StaticBatch(world_, pieces);
+  ASSERT_EQ(batches.size(), 3u);
+  for (Object* batch : batches) {
+    const auto* renderer = batch->Get<MeshRenderer>();
+    if (renderer->surface != engine::Surface::Stone) {
+      EXPECT_EQ(renderer->mesh->positions.size(), 6u);
+      continue;
+    }
+    EXPECT_EQ(renderer->mesh->positions.size(), 3u);
+    for (const glm::vec3& p : renderer->mesh->positions) EXPECT_NEAR(p.y, 0.0f, 1e-5f);
+  }
+}
+
+TEST_F(StaticBatchTest, MergedIntoAMovingBodyTheyFollowIt) {
+  // A creature's parts merged in the space of its root: moving and turning
+  // the root afterwards carries the merged mesh exactly as it carried them.
+  Object* root = world_.CreateObject("creature");
+  root->SetPosition(glm::vec3(3, 0, 3));
+  Object* leg = world_.CreateObject("leg", root);
+  leg->SetLocalPosition(glm::vec3(1, 0, 0));
+  Show(leg, kGrey);
+  Object* body = world_.CreateObject("body", root);
+  body->SetLocalPosition(glm::vec3(0, 2, 0));
+  Show(body, kGrey);
+  const std::vector<Object*> merged = engine::MergeMeshes(world_, {leg, body}, root);
+  ASSERT_EQ(merged.size(), 1u);
+  EXPECT_EQ(merged[0]->Parent(), root);
+
+  root->SetPosition(glm::vec3(-7, 1, 2));
+  root->Rotate(glm::vec3(0, 90, 0), engine::Space::World);
+  root->SetLocalScale(glm::vec3(1, 1.1f, 1));
+  const Mesh& mesh = *merged[0]->Get<MeshRenderer>()->mesh;
+  const glm::mat4 place = merged[0]->WorldMatrix();
+  const std::shared_ptr<const Mesh> triangle = Triangle();
+  std::size_t v = 0;
+  for (Object* part : {leg, body})
+    for (const glm::vec3& corner : triangle->positions)
+      ExpectNear(glm::vec3(place * glm::vec4(mesh.positions[v++], 1)),
+                 glm::vec3(part->WorldMatrix() * glm::vec4(corner, 1)));
+}
+
+TEST_F(StaticBatchTest, NothingToMergeMakesNothing) {
+  Object* empty = world_.CreateObject("empty");
+  EXPECT_TRUE(engine::StaticBatch(world_, {empty, nullptr}).empty());
+  EXPECT_TRUE(engine::StaticBatch(world_, {}).empty());
+}
+
+}  // namespace
