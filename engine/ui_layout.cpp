@@ -7,7 +7,7 @@
 
 namespace engine {
 
-std::optional<ScreenRect> UiLayout::RectOf(const Object& object) const {
+std::optional<ScreenRect> UiLayout::RectOf(const Object& object, glm::vec2* scale_out) const {
   // Walk up to the canvas, then place each level inside the one above it.
   std::vector<const Object*> chain;
   const Canvas* canvas = nullptr;
@@ -35,6 +35,7 @@ std::optional<ScreenRect> UiLayout::RectOf(const Object& object) const {
       }
     rect = {min, size};
   }
+  if (scale_out) *scale_out = scale;
   return rect;
 }
 

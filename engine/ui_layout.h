@@ -30,8 +30,9 @@ class UiLayout {
   void set_screen_size(glm::ivec2 size) { screen_size_ = size; }
 
   // Nothing for an object that is not under a canvas. A negative size is
-  // turned into a positive one with its minimum moved.
-  std::optional<ScreenRect> RectOf(const Object& object) const;
+  // turned into a positive one with its minimum moved. `scale` (if given)
+  // gets the screen pixels per layout pixel on the way down to the object.
+  std::optional<ScreenRect> RectOf(const Object& object, glm::vec2* scale = nullptr) const;
   // The topmost active, interactable button under a screen point: canvases
   // by their sort order, later objects over earlier ones.
   Button* ButtonAt(glm::vec2 point) const;

@@ -100,8 +100,9 @@ class World {
   glm::ivec2 screen_size() const { return layout_.screen_size(); }
   void set_screen_size(glm::ivec2 size) { layout_.set_screen_size(size); }
   using ScreenRect = engine::ScreenRect;
-  std::optional<ScreenRect> UiScreenRect(const Object& object) const {
-    return layout_.RectOf(object);
+  // `scale` (if given) gets the screen pixels per layout pixel on the way.
+  std::optional<ScreenRect> UiScreenRect(const Object& object, glm::vec2* scale = nullptr) const {
+    return layout_.RectOf(object, scale);
   }
   // The topmost active, interactable button under a screen point.
   Button* ButtonAt(glm::vec2 point) const { return layout_.ButtonAt(point); }

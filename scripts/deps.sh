@@ -14,7 +14,7 @@ install_missing() {
 }
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libglm-dev nlohmann-json3-dev
-                libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libepoxy-dev libstb-dev
+                libsdl2-dev libsdl2-mixer-dev libepoxy-dev libstb-dev
                 libfontconfig-dev fonts-noto-cjk fonts-dejavu-core libgl1-mesa-dri
                 espeak-ng)
 # The drawing tests run in a virtual X server with Mesa's software renderer;
@@ -26,6 +26,9 @@ BUILD_PACKAGES+=(libcairo2-dev libpango1.0-dev)
 TEST_PACKAGES+=(poppler-utils)
 # The fuzz targets (fuzz/, scripts/fuzz) are built with clang's libFuzzer.
 TEST_PACKAGES+=(clang)
+# The glyph atlases of the texts (tools/glyphs): FreeType draws the letters,
+# HarfBuzz measures their kerning, libpng writes the atlases.
+BUILD_PACKAGES+=(libfreetype-dev libharfbuzz-dev libpng-dev)
 # The web build (scripts/web): Emscripten with Debian's acorn for its
 # optimizer, the stb headers, openssl for the self-made certificate; its
 # tests play the pages in headless chromium, driven with python3-websocket.

@@ -107,12 +107,8 @@ bool DesktopPlatform::Open(World& world, std::string* error) {
   SDL_GL_MakeCurrent(window_, context_);
   SDL_GL_SetSwapInterval(1);
 
-  const std::string language =
-      options_.language.empty() ? SdlSystem::PreferredLocale() : options_.language;
+  // The renderer opens the glyph atlas of the language the game draws in.
   fonts_ = std::make_unique<FontLibrary>();
-  std::string font_problem;
-  fonts_->Open(language, &font_problem);
-  if (!font_problem.empty()) std::fprintf(stderr, "tuvrel: %s\n", font_problem.c_str());
 
   auto renderer = std::make_unique<GlRenderer>(fonts_.get());
   if (!renderer->Init(dialect, error)) return false;
@@ -185,10 +181,15 @@ bool DesktopPlatform::FillsDisplay(glm::ivec2 window) const {
 }
 
 void DesktopPlatform::UpdateHelp(double seconds) {
+  // The game gives these in its language; until it has, they are English.
+  const World::PlatformTexts* texts = world_ ? &world_->platform_texts() : nullptr;
+  const bool own = texts && !texts->help_hint.empty() && !texts->help_controls.empty();
   if (help_visible_)
-    renderer_->set_help_text(ControlsText());
+    renderer_->set_help_text(own ? texts->help_controls : ControlsText());
+  else if (options_.controls_hint && seconds < kHintSeconds)
+    renderer_->set_help_text(own ? texts->help_hint : kHintText);
   else
-    renderer_->set_help_text(options_.controls_hint && seconds < kHintSeconds ? kHintText : "");
+    renderer_->set_help_text("");
 }
 
 void DesktopPlatform::TakeScreenshot(const std::string& path) {

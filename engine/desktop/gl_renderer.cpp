@@ -5,6 +5,7 @@
 
 #include "engine/desktop/gl_shaders.h"
 #include "engine/desktop/picture_file.h"
+#include "engine/label_layout.h"
 #include "engine/world.h"
 
 namespace engine::desktop {
@@ -12,12 +13,59 @@ namespace engine::desktop {
 namespace {
 
 // Pixels of a line of three-dimensional text's texture.
-constexpr int kText3DPixels = 96;
+constexpr int kText3DPixels = 128;
 constexpr int kHelpPixels = 20;
 constexpr int kPurgeEveryFrames = 300;
 // Meshes at least this large (the farthest vertex from their origin, in
 // world units) have their depth drawn before the colours.
 constexpr float kOccluderRadius = 4.0f;
+
+// Where the help panel of `size` goes: the first corner or edge of the
+// window where it covers no button and the fewest texts (the one that covers
+// the least of the buttons, else).
+glm::vec2 HelpPlace(const World& world, glm::vec2 size, glm::ivec2 window) {
+  std::vector<World::ScreenRect> buttons;
+  std::vector<World::ScreenRect> texts;
+  for (const auto& o : world.objects()) {
+    if (!o->ActiveInHierarchy()) continue;
+    const Button* button = o->Get<Button>();
+    if (button != nullptr && !button->removed() && button->interactable)
+      if (auto rect = world.UiScreenRect(*o)) buttons.push_back(*rect);
+    const Label* label = o->Get<Label>();
+    if (label != nullptr && !label->removed() && !label->text.empty())
+      if (auto rect = world.UiScreenRect(*o)) texts.push_back(*rect);
+  }
+  auto covered = [&](glm::vec2 p, const std::vector<World::ScreenRect>& rects) {
+    float area = 0.0f;
+    for (const World::ScreenRect& r : rects) {
+      const glm::vec2 lo = glm::max(p, r.min);
+      const glm::vec2 hi = glm::min(p + size, r.min + r.size);
+      if (hi.x > lo.x && hi.y > lo.y) area += (hi.x - lo.x) * (hi.y - lo.y);
+    }
+    return area;
+  };
+  const glm::vec2 w(window);
+  const float m = 6.0f;
+  const glm::vec2 places[] = {{m, m},
+                              {w.x - size.x - m, m},
+                              {m, w.y - size.y - m},
+                              {w.x - size.x - m, w.y - size.y - m},
+                              {(w.x - size.x) * 0.5f, m},
+                              {(w.x - size.x) * 0.5f, w.y - size.y - m}};
+  glm::vec2 best = places[0];
+  float best_buttons = -1.0f, best_texts = 0.0f;
+  for (const glm::vec2& p : places) {
+    const float on_buttons = covered(p, buttons);
+    const float on_texts = covered(p, texts);
+    if (best_buttons < 0.0f || on_buttons < best_buttons ||
+        (on_buttons == best_buttons && on_texts < best_texts)) {
+      best = p;
+      best_buttons = on_buttons;
+      best_texts = on_texts;
+    }
+  }
+  return best;
+}
 
 GLuint MakeDotTexture() {
   constexpr int n = 64;
@@ -119,6 +167,7 @@ void GlRenderer::Draw(World& world) {
   if (!ready_) return;
   draw_calls_ = 0;
   if (!frame_.Resize(window_)) return;
+  OpenFonts(world);
   BuildSceneDrawList(world, scene_);
   particles_.Update(scene_.emitters, world.delta_time());
   particles_.Collect(billboards_);
@@ -157,7 +206,7 @@ void GlRenderer::Draw(World& world) {
     DrawOverlay(world, window_);
     DrawFade(world, window_);
   }
-  DrawHelp();
+  DrawHelp(world);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   textures_.EndFrame();
   if (++frames_ % kPurgeEveryFrames == 0) meshes_.Purge();
@@ -312,7 +361,7 @@ void GlRenderer::DrawTexts(const View& view) {
   for (const TextDraw& draw : scene_.texts) {
     TextStyle style;
     style.pixel_size = kText3DPixels;
-    style.spacing_pixels = draw.letter_spacing * 0.01f * kText3DPixels;
+    style.spacing = draw.letter_spacing;
     const GlTexture* texture = textures_.Text(draw.text->text, style);
     if (texture == nullptr) continue;
     // The text faces along the forward axis: read from there, its letters
@@ -403,21 +452,24 @@ void GlRenderer::DrawOverlay(World& world, glm::ivec2 size) {
       continue;
     }
     const Label& label = *item.label;
+    // Sized by the same rule as every headless check of the labels.
+    const LabelLayout layout = LabelStyle(label, nullptr, item.font_scale);
     TextStyle style;
-    style.pixel_size = static_cast<int>(std::lround(item.font_pixels));
+    style.pixel_size = layout.style.font_size;
     style.bold = label.bold;
-    style.spacing_pixels = item.spacing_pixels;
+    style.spacing = item.spacing;
     style.align = label.align;
-    const int width = static_cast<int>(item.size.x);
-    if (width >= 2 * style.pixel_size) style.wrap_width = width;
+    style.box = item.size;
+    style.fit = layout.fit;
     const GlTexture* texture = textures_.Text(label.text, style);
     if (texture == nullptr) continue;
     const glm::vec2 text_size(texture->size);
-    const float pad = static_cast<float>(FontLibrary::Padding(style.pixel_size));
-    glm::vec2 at(item.min.x - pad, item.min.y + (item.size.y - text_size.y) * 0.5f);
-    if (label.align == TextAlign::Center) at.x = item.min.x + (item.size.x - text_size.x) * 0.5f;
-    if (label.align == TextAlign::Right) at.x = item.min.x + item.size.x - text_size.x + pad;
-    DrawRect(glm::round(at), text_size, label.colour, texture, 2, size);
+    const float pad = static_cast<float>(texture->padding);
+    // The block centred in the box's height, placed by the alignment.
+    glm::vec2 at(item.min.x, item.min.y + (item.size.y - texture->block.y) * 0.5f);
+    if (label.align == TextAlign::Center) at.x += (item.size.x - texture->block.x) * 0.5f;
+    if (label.align == TextAlign::Right) at.x += item.size.x - texture->block.x;
+    DrawRect(glm::round(at - glm::vec2(pad)), text_size, label.colour, texture, 2, size);
   }
   glBindVertexArray(0);
 }
@@ -460,7 +512,18 @@ void GlRenderer::DrawLens(int eye) {
   glViewport(0, 0, window_.x, window_.y);
 }
 
-void GlRenderer::DrawHelp() {
+void GlRenderer::OpenFonts(World& world) {
+  if (fonts_ == nullptr) return;
+  const std::string& language = world.platform_texts().language;
+  if (tried_language_ == language) return;
+  tried_language_ = language;
+  std::string problem;
+  fonts_->Open(world.resources(), language, &problem);
+  if (!problem.empty()) world.Log(problem);
+  textures_.ForgetTexts();
+}
+
+void GlRenderer::DrawHelp(World& world) {
   if (help_text_.empty()) return;
   TextStyle style;
   style.pixel_size = kHelpPixels;
@@ -476,7 +539,7 @@ void GlRenderer::DrawHelp() {
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(quad_vao_);
   const glm::vec2 size(texture->size);
-  const glm::vec2 at(16.0f, 16.0f);  // the bottom left, clear of most titles
+  const glm::vec2 at = HelpPlace(world, size + glm::vec2(20.0f), window_) + glm::vec2(10.0f);
   DrawRect(at - glm::vec2(10.0f), size + glm::vec2(20.0f), glm::vec4(0.0f, 0.0f, 0.0f, 0.7f),
            nullptr, 0, window_);
   DrawRect(at, size, glm::vec4(1.0f), texture, 2, window_);

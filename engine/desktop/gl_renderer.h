@@ -88,7 +88,8 @@ class GlRenderer : public RenderServer {
                 glm::ivec2 screen);
   void DrawFade(World& world, glm::ivec2 size);
   void DrawLens(int eye);
-  void DrawHelp();
+  void DrawHelp(World& world);
+  void OpenFonts(World& world);
 
   FontLibrary* fonts_;
   GlTextures textures_;
@@ -115,6 +116,7 @@ class GlRenderer : public RenderServer {
   viewer::ViewerLayout layout_;
   glm::quat late_head_turn_{1.0f, 0.0f, 0.0f, 0.0f};
   std::string help_text_;
+  std::string tried_language_;
   bool ready_ = false;
 
   SceneDrawList scene_;

@@ -17,9 +17,11 @@ namespace {
 constexpr long long kTextLifetimeFrames = 240;
 
 std::string TextKey(const std::string& text, const TextStyle& s) {
-  return text + '\x1f' + std::to_string(s.pixel_size) + ',' + (s.bold ? 'b' : 'r') + ',' +
-         std::to_string(static_cast<int>(s.spacing_pixels * 16.0f)) + ',' +
-         std::to_string(s.wrap_width) + ',' + std::to_string(static_cast<int>(s.align));
+  auto q = [](float v) { return std::to_string(static_cast<int>(v * 8.0f)) + ','; };
+  return text + '\x1f' + q(s.pixel_size) + (s.bold ? 'b' : 'r') + ',' + q(s.spacing) +
+         std::to_string(static_cast<int>(s.align)) + ',' + q(s.box.x) + q(s.box.y) +
+         q(s.fit.min_font_size) + q(s.fit.max_height) + (s.fit.wrap ? 'w' : '-') +
+         (s.fit.ellipsis ? 'e' : '-');
 }
 
 }  // namespace
@@ -102,19 +104,21 @@ const GlTexture* GlTextures::Text(const std::string& text, const TextStyle& styl
   auto it = texts_.find(key);
   if (it == texts_.end()) {
     CachedText cached;
-#ifdef __EMSCRIPTEN__
-    RgbaPicture picture;
-    if (web::DrawTextOnCanvas(text, style, &picture))
-      cached.texture = UploadRgba(picture.size, picture.rgba.data(), picture.size.x);
-#else
-    SDL_Surface* surface = fonts_->Render(text, style);
-    cached.texture = UploadSurface(surface);
-    if (surface) SDL_FreeSurface(surface);
-#endif
+    text::TextBlock block;
+    const RgbaPicture picture = fonts_->Render(text, style, &block);
+    cached.texture = UploadRgba(picture.size, picture.rgba.data(), picture.size.x);
+    cached.texture.padding = text::RasterPadding(block.font_size);
+    cached.texture.block = block.size;
     it = texts_.emplace(key, cached).first;
   }
   it->second.last_used = frame_;
   return it->second.texture.id != 0 ? &it->second.texture : nullptr;
+}
+
+void GlTextures::ForgetTexts() {
+  for (auto& [key, text] : texts_)
+    if (text.texture.id) glDeleteTextures(1, &text.texture.id);
+  texts_.clear();
 }
 
 void GlTextures::EndFrame() {

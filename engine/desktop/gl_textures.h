@@ -24,6 +24,9 @@ struct GlTexture {
   GLuint id = 0;
   glm::ivec2 size{0};
   bool bottom_up = false;  // rows from the bottom, as the device renders them
+  // A text's picture: its laid-out block sits `padding` pixels inside it.
+  int padding = 0;
+  glm::vec2 block{0.0f};
 };
 
 // A picture of the device from RGBA pixels, rows `row_pixels` apart.
@@ -48,10 +51,12 @@ class GlTextures {
   const GlTexture* Picture(World& world, const std::string& path);
   // The picture a camera renders into (made on first use).
   GlFramebuffer* CameraTarget(const std::string& name);
-  // A text drawn with `style`, white with its coverage in alpha; nullptr
-  // for an empty text or without fonts.
+  // A text fitted and drawn with `style`, white with its coverage in alpha;
+  // nullptr for an empty text or without fonts.
   const GlTexture* Text(const std::string& text, const TextStyle& style);
 
+  // Every text picture is released (the letters changed).
+  void ForgetTexts();
   // Once a frame: texts that were not asked for lately are released.
   void EndFrame();
 

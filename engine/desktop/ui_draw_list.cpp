@@ -32,8 +32,9 @@ class UiGatherer {
       draw.min = place.min;
       draw.size = place.size;
       draw.label = label;
-      draw.font_pixels = label->font_size * std::abs(place.scale.y);
-      if (spacing != nullptr) draw.spacing_pixels = spacing->spacing * 0.01f * draw.font_pixels;
+      draw.font_scale = std::abs(place.scale.y);
+      draw.font_pixels = label->font_size * draw.font_scale;
+      if (spacing != nullptr) draw.spacing = spacing->spacing;
       if (!label->text.empty() && label->colour.a > 0.0f && draw.font_pixels >= 1.0f)
         out_.push_back(draw);
     }

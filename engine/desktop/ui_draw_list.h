@@ -20,7 +20,8 @@ struct UiDraw {
   const Image* image = nullptr;  // one of image and label is set
   const Label* label = nullptr;
   float font_pixels = 0.0f;
-  float spacing_pixels = 0.0f;  // extra space after each letter
+  float font_scale = 1.0f;  // screen pixels per layout pixel of the label
+  float spacing = 0.0f;     // hundredths of the font size after each wide letter
 };
 
 // The overlays of the active canvases, lowest sort order first, each in the

@@ -25,6 +25,30 @@ bool IsHangul(char32_t c) {
          In(c, 0xAC00, 0xD7AF) || In(c, 0xD7B0, 0xD7FF);
 }
 
+// Katakana spell loanwords: a run of them (with "ー" and "・") is one word.
+bool IsKatakana(char32_t c) {
+  return In(c, 0x30A0, 0x30FF) || In(c, 0x31F0, 0x31FF) || In(c, 0xFF66, 0xFF9F);
+}
+
+bool IsHiragana(char32_t c) {
+  return In(c, 0x3041, 0x309F);
+}
+
+bool HasKana(const std::u32string& text) {
+  for (char32_t c : text)
+    if (IsHiragana(c) || IsKatakana(c)) return true;
+  return false;
+}
+
+// Between two phrases of Japanese: after punctuation or a space, before an
+// opening bracket, or where a hiragana ending meets the next word.
+bool BetweenPhrases(BreakClass a, char32_t before, BreakClass b, char32_t c, bool spaces) {
+  if (spaces || b == BreakClass::Open) return true;
+  if (a == BreakClass::Close || a == BreakClass::Exclamation || a == BreakClass::Ellipsis)
+    return true;
+  return IsHiragana(before) && !IsHiragana(c) && ClassOf(c) != BreakClass::NonStarter;
+}
+
 }  // namespace
 
 bool IsWide(char32_t c) {
@@ -54,6 +78,7 @@ BreakClass ClassOf(char32_t c) {
 
 std::vector<Break> BreakOpportunities(const std::u32string& text) {
   std::vector<Break> result(text.size(), Break::None);
+  const bool japanese = HasKana(text);
   // The last character before the spaces in front of position i.
   bool have_before = false;
   BreakClass before = BreakClass::Space;
@@ -76,6 +101,8 @@ std::vector<Break> BreakOpportunities(const std::u32string& text) {
         allowed = true;
       } else if (b == BreakClass::NonStarter || a == BreakClass::Glue || b == BreakClass::Glue) {
         allowed = false;
+      } else if (IsKatakana(before_code) && IsKatakana(c)) {
+        allowed = false;
       } else if (a == BreakClass::Hyphen) {
         allowed = b == BreakClass::Alphabetic || b == BreakClass::Ideographic;
       } else {
@@ -85,7 +112,9 @@ std::vector<Break> BreakOpportunities(const std::u32string& text) {
         const bool wide_b = IsWide(c) && b != BreakClass::Alphabetic;
         allowed = wide_a || wide_b;
       }
-      result[i] = allowed ? Break::Allowed : Break::None;
+      if (allowed)
+        result[i] = !japanese || BetweenPhrases(a, before_code, b, c, spaces) ? Break::Preferred
+                                                                              : Break::Allowed;
     }
     if (b == BreakClass::Mandatory) {
       have_before = false;

@@ -8,7 +8,7 @@ namespace engine::text {
 // How a character takes part in line breaking: Unicode's line-breaking
 // classes, reduced to those the game's texts need, with the strict Japanese
 // and Chinese rules (small kana and the long vowel mark never start a line)
-// and Korean kept whole between spaces.
+// Korean kept whole between spaces, and Japanese katakana words kept whole.
 enum class BreakClass {
   Mandatory,    // "\n"
   Space,        // breaks after it
@@ -32,7 +32,13 @@ BreakClass ClassOf(char32_t c);
 // spacing applies to.
 bool IsWide(char32_t c);
 
-enum class Break { None, Allowed, Mandatory };
+// Allowed: a line may end here; Preferred: a good place for it, between
+// phrases. In Japanese text (any kana in it) a break inside a run of
+// hiragana or kanji (between a kanji and its kana ending, inside
+// "ください") is only Allowed; the Preferred ones come after punctuation
+// and spaces and where kana meets a kanji, katakana or Latin word after it.
+// In every other text each opportunity is Preferred.
+enum class Break { None, Allowed, Preferred, Mandatory };
 
 // The break opportunity before each character: result[i] tells whether a
 // line may (or must) end just before text[i]. result[0] is always None.

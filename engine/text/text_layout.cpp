@@ -72,21 +72,30 @@ std::vector<Range> BreakLines(const std::u32string& text, const LineMeasure& mea
   const std::vector<Break> breaks = BreakOpportunities(text);
   std::vector<Range> lines;
   std::size_t start = 0;
-  std::size_t last_break = 0;  // 0: no opportunity on this line yet
+  // The last opportunities on this line, 0 for none yet: a line ends at the
+  // last one between phrases, else at the last one at all.
+  std::size_t last_preferred = 0;
+  std::size_t last_allowed = 0;
+  auto note = [&](std::size_t i) {
+    if (i <= start) return;
+    if (breaks[i] == Break::Preferred) last_preferred = last_allowed = i;
+    if (breaks[i] == Break::Allowed) last_allowed = i;
+  };
   for (std::size_t i = 0; i < text.size();) {
     if (i > start && breaks[i] == Break::Mandatory) {
       lines.push_back({start, i});
       start = i;
-      last_break = 0;
+      last_preferred = last_allowed = 0;
       continue;
     }
-    if (i > start && breaks[i] == Break::Allowed) last_break = i;
-    if (wrap_width > 0.0f && last_break > start &&
+    note(i);
+    if (wrap_width > 0.0f && last_allowed > start &&
         measure.Width(start, i + 1) > wrap_width + kSlack) {
-      lines.push_back({start, last_break});
-      start = last_break;
-      last_break = 0;
-      if (i > start && breaks[i] == Break::Allowed) last_break = i;
+      const std::size_t at = last_preferred > start ? last_preferred : last_allowed;
+      lines.push_back({start, at});
+      start = at;
+      last_preferred = last_allowed = 0;
+      for (std::size_t k = start + 1; k <= i; ++k) note(k);
       continue;
     }
     ++i;

@@ -44,8 +44,9 @@ bool DrawTextOnCanvas(const std::string& text, const desktop::TextStyle& style,
                       desktop::RgbaPicture* picture) {
   *picture = desktop::RgbaPicture{};
   std::uint8_t* block = tuvrel_canvas_text(
-      text.c_str(), style.pixel_size, style.bold ? 1 : 0, style.spacing_pixels, style.wrap_width,
-      AlignCode(style.align), desktop::FontLibrary::Padding(style.pixel_size));
+      text.c_str(), static_cast<int>(style.pixel_size), style.bold ? 1 : 0,
+      style.spacing * 0.01f * style.pixel_size, static_cast<int>(style.box.x),
+      AlignCode(style.align), engine::text::RasterPadding(style.pixel_size));
   if (block == nullptr) return false;
   std::int32_t size[2];
   std::memcpy(size, block, sizeof(size));

@@ -67,10 +67,8 @@ bool WebPlatform::Open(World& world, std::string* error) {
   }
   emscripten_webgl_make_context_current(context_);
 
+  // The renderer opens the glyph atlas of the language the game draws in.
   fonts_ = std::make_unique<desktop::FontLibrary>();
-  std::string font_problem;
-  fonts_->Open(options_.language, &font_problem);
-  if (!font_problem.empty()) std::fprintf(stderr, "tuvrel: %s\n", font_problem.c_str());
 
   auto renderer = std::make_unique<desktop::GlRenderer>(fonts_.get());
   if (!renderer->Init(desktop::GlDialect::Es30, error)) return false;

@@ -5,6 +5,7 @@
 
 #include "engine/world.h"
 #include "game/core/Condition.h"
+#include "game/text/GameText.h"
 
 namespace {
 
@@ -45,5 +46,21 @@ GameDefine::LANG LangSelector::LangFromSystemLanguage(const std::string& system_
 }
 
 void LangSelector::OnCreate() {
-  Condition::selected_lang = LangFromSystemLanguage(world().system().SystemLanguage());
+  const GameDefine::LANG lang = LangFromSystemLanguage(world().system().SystemLanguage());
+  Condition::selected_lang = lang;
+  world().set_platform_texts(PlatformTexts(lang));
+}
+
+engine::World::PlatformTexts LangSelector::PlatformTexts(GameDefine::LANG lang) {
+  using K = GameText::kind;
+  engine::World::PlatformTexts texts;
+  texts.language = GameDefine::LangCode(lang);
+  if (texts.language.empty()) texts.language = "en";
+  texts.help_hint = GameText::GetText(K::DESKTOP_HINT, lang);
+  for (int k = static_cast<int>(K::DESKTOP_CONTROLS); k <= static_cast<int>(K::DESKTOP_CLOSE);
+       ++k) {
+    if (!texts.help_controls.empty()) texts.help_controls += '\n';
+    texts.help_controls += GameText::GetText(static_cast<K>(k), lang);
+  }
+  return texts;
 }

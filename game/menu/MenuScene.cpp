@@ -70,8 +70,14 @@ Object* BuildArrow(World& world, Object* canvas, MenuSceneManager* m, bool right
   return arrow;
 }
 
+// The dots stand above the walking figures: their row's feet are 40 screen
+// pixels up (60 layout pixels on the smallest window) and the tallest figure
+// is 106 layout pixels high.
+constexpr float kPageDotsY = 180.0f;
+
 void BuildPageDots(World& world, Object* canvas, MenuSceneManager* m, int pages) {
-  Object* row = w::MakeUi(world, "PageDots", canvas, {0.0f, 100.0f}, glm::vec2(0.0f), {0.5f, 0.0f});
+  Object* row =
+      w::MakeUi(world, "PageDots", canvas, {0.0f, kPageDotsY}, glm::vec2(0.0f), {0.5f, 0.0f});
   auto* indicator = row->Add<PageIndicator>();
   indicator->manager = m;
   for (int i = 0; i < pages; ++i) {

@@ -1,5 +1,7 @@
 #include "game/room/HintCardsGenerateManager.h"
 
+#include <algorithm>
+
 #include "engine/world.h"
 #include "game/core/Condition.h"
 #include "game/core/SceneLoader.h"
@@ -58,7 +60,31 @@ void HintCardsGenerateManager::GenerateCards() {
   const float shift = w * 0.5f + w * static_cast<float>(id) * 0.5f;
   for (engine::Object* card : world().FindAllWithTag("HintCard"))
     card->SendMessage("MoveLeft", shift);
+  if (id > kMaxCardsInRow) PlaceInTwoRows(w);
   StartSequence(OpeningHintsSequence(static_cast<float>(id + 1)));
+}
+
+void HintCardsGenerateManager::PlaceInTwoRows(float w) {
+  // One row of this many cards w apart runs past both screen edges: the
+  // cards go into two smaller rows, the first half on top, in the same order.
+  std::vector<engine::Object*> cards;
+  for (engine::Object* card : world().FindAllWithTag("HintCard"))
+    if (card->Parent() == page) cards.push_back(card);
+  const int n = static_cast<int>(cards.size());
+  const int top = (n + 1) / 2;
+  const float fit = std::min(kTwoRowScale, kTwoRowWidth / static_cast<float>(top));
+  const float pitch = w * fit;
+  for (int k = 0; k < n; ++k) {
+    const bool upper = k < top;
+    const int in_row = upper ? top : n - top;
+    const int j = upper ? k : k - top;
+    const float x = pitch * (static_cast<float>(j) - static_cast<float>(in_row - 1) * 0.5f);
+    const float y = HintCardSeedManager::kRowHeight +
+                    w * (kTwoRowDrop + (upper ? 0.5f : -0.5f) * kTwoRowPitch * fit);
+    cards[k]->SetLocalPosition(glm::vec3(x, y, 0.0f));
+    const float scale = HintCardSeedManager::kCardScale * fit;
+    cards[k]->SetLocalScale(glm::vec3(scale, scale, 0.0f));
+  }
 }
 
 void HintCardsGenerateManager::GiveUp(const std::string& error) {

@@ -16,6 +16,15 @@ class HintCardsGenerateManager : public engine::Behaviour {
  public:
   // Screen widths per card distance.
   static constexpr float kCardsPerScreen = 6.3f;
+  // The most cards one row w apart holds on the screen; more go in two rows,
+  // at most kTwoRowScale of the size, narrow enough for kTwoRowWidth card
+  // distances, kTwoRowPitch card distances (at full size) from row to row,
+  // the pair of rows kTwoRowDrop card distances lower than the single row.
+  static constexpr int kMaxCardsInRow = 7;
+  static constexpr float kTwoRowScale = 0.75f;
+  static constexpr float kTwoRowWidth = 5.6f;
+  static constexpr float kTwoRowPitch = 1.23f;
+  static constexpr float kTwoRowDrop = -0.3f;
 
   // Template path of one card.
   std::string hint_card_seed;
@@ -32,4 +41,5 @@ class HintCardsGenerateManager : public engine::Behaviour {
  private:
   void GenerateCards();
   void GiveUp(const std::string& error);
+  void PlaceInTwoRows(float w);
 };

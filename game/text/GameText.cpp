@@ -179,6 +179,23 @@ constexpr const char* kKeyNames[GameText::KIND_COUNT] = {
     "RECORDS_NOT_SAVED",
     "RECORDS_DAMAGED",
     "STAGE_NOT_READ",
+    "DESKTOP_HINT",
+    "DESKTOP_CONTROLS",
+    "DESKTOP_POINTER",
+    "DESKTOP_TURN_MOUSE",
+    "DESKTOP_TURN_KEYS",
+    "DESKTOP_JUMP",
+    "DESKTOP_JUMP_TAP",
+    "DESKTOP_END_LOOK",
+    "DESKTOP_HELP",
+    "DESKTOP_FULL_SCREEN",
+    "DESKTOP_SCREENSHOT",
+    "DESKTOP_QUIT",
+    "DESKTOP_VR",
+    "DESKTOP_LANG",
+    "DESKTOP_SIZE",
+    "DESKTOP_OPTIONS",
+    "DESKTOP_CLOSE",
 };
 
 constexpr bool AllKeysNamed() {

@@ -192,9 +192,27 @@ class GameText {
     RECORDS_NOT_SAVED = 170,
     RECORDS_DAMAGED = 171,
     STAGE_NOT_READ = 172,
+    // The desktop's own help: a hint line, then the controls line by line.
+    DESKTOP_HINT = 173,
+    DESKTOP_CONTROLS = 174,
+    DESKTOP_POINTER = 175,
+    DESKTOP_TURN_MOUSE = 176,
+    DESKTOP_TURN_KEYS = 177,
+    DESKTOP_JUMP = 178,
+    DESKTOP_JUMP_TAP = 179,
+    DESKTOP_END_LOOK = 180,
+    DESKTOP_HELP = 181,
+    DESKTOP_FULL_SCREEN = 182,
+    DESKTOP_SCREENSHOT = 183,
+    DESKTOP_QUIT = 184,
+    DESKTOP_VR = 185,
+    DESKTOP_LANG = 186,
+    DESKTOP_SIZE = 187,
+    DESKTOP_OPTIONS = 188,
+    DESKTOP_CLOSE = 189,
   };
 
-  static constexpr int KIND_COUNT = 173;
+  static constexpr int KIND_COUNT = 190;
 
   // A request for a key that has no text: NOT_SELECTED or a number outside
   // 0 to KIND_COUNT - 1. The message names the key and the language.

@@ -180,6 +180,23 @@ constexpr TextEntry kEnglish[GameText::KIND_COUNT] = {
     {K::RECORDS_NOT_SAVED, "The play records could not be saved."},
     {K::RECORDS_DAMAGED, "The play records were damaged and have been set aside. Counting starts again."},
     {K::STAGE_NOT_READ, "This stage could not be read"},
+    {K::DESKTOP_HINT, "F1: controls"},
+    {K::DESKTOP_CONTROLS, "Controls"},
+    {K::DESKTOP_POINTER, "Mouse or touch: point, tap, drag"},
+    {K::DESKTOP_TURN_MOUSE, "Right mouse button drag: turn the head"},
+    {K::DESKTOP_TURN_KEYS, "Arrow keys: turn the head"},
+    {K::DESKTOP_JUMP, "J: jump to dive or surface"},
+    {K::DESKTOP_JUMP_TAP, "In the cardboard view a tap is a jump"},
+    {K::DESKTOP_END_LOOK, "Space: end the look"},
+    {K::DESKTOP_HELP, "F1: show or hide the controls"},
+    {K::DESKTOP_FULL_SCREEN, "F11: full screen"},
+    {K::DESKTOP_SCREENSHOT, "F12: save a screenshot"},
+    {K::DESKTOP_QUIT, "Esc: quit"},
+    {K::DESKTOP_VR, "Start with --vr for the cardboard view"},
+    {K::DESKTOP_LANG, "Start with --lang to choose the language"},
+    {K::DESKTOP_SIZE, "Start with --size WxH to set the window's size"},
+    {K::DESKTOP_OPTIONS, "tuvrel --help lists every option"},
+    {K::DESKTOP_CLOSE, "Press F1 again to close"},
 };
 // clang-format on
 

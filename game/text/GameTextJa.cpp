@@ -180,6 +180,23 @@ constexpr TextEntry kJapanese[GameText::KIND_COUNT] = {
     {K::RECORDS_NOT_SAVED, "プレイの記録を保存できませんでした。"},
     {K::RECORDS_DAMAGED, "プレイの記録が壊れていたので、別に取っておきました。記録は最初から数え直します。"},
     {K::STAGE_NOT_READ, "このステージを読み込めませんでした"},
+    {K::DESKTOP_HINT, "F1：操作方法"},
+    {K::DESKTOP_CONTROLS, "操作方法"},
+    {K::DESKTOP_POINTER, "マウスまたはタッチ：指す、タップ、ドラッグ"},
+    {K::DESKTOP_TURN_MOUSE, "右ボタンでドラッグ：頭の向きを変える"},
+    {K::DESKTOP_TURN_KEYS, "矢印キー：頭の向きを変える"},
+    {K::DESKTOP_JUMP, "J：ジャンプして潜る・浮かぶ"},
+    {K::DESKTOP_JUMP_TAP, "ゴーグル表示ではタップがジャンプ"},
+    {K::DESKTOP_END_LOOK, "スペース：のぞくのを終える"},
+    {K::DESKTOP_HELP, "F1：操作方法を表示・非表示"},
+    {K::DESKTOP_FULL_SCREEN, "F11：全画面"},
+    {K::DESKTOP_SCREENSHOT, "F12：スクリーンショットを保存"},
+    {K::DESKTOP_QUIT, "Esc：終了"},
+    {K::DESKTOP_VR, "ゴーグル表示は --vr を付けて起動"},
+    {K::DESKTOP_LANG, "言語は --lang で選ぶ"},
+    {K::DESKTOP_SIZE, "ウィンドウの大きさは --size 幅x高さ"},
+    {K::DESKTOP_OPTIONS, "すべてのオプションは tuvrel --help で表示"},
+    {K::DESKTOP_CLOSE, "もう一度 F1 で閉じる"},
 };
 // clang-format on
 

@@ -180,6 +180,23 @@ constexpr TextEntry kKorean[GameText::KIND_COUNT] = {
     {K::RECORDS_NOT_SAVED, "플레이 기록을 저장하지 못했습니다."},
     {K::RECORDS_DAMAGED, "플레이 기록이 손상되어 따로 보관해 두었습니다. 기록을 처음부터 다시 셉니다."},
     {K::STAGE_NOT_READ, "이 스테이지를 읽을 수 없습니다"},
+    {K::DESKTOP_HINT, "F1: 조작법"},
+    {K::DESKTOP_CONTROLS, "조작법"},
+    {K::DESKTOP_POINTER, "마우스 또는 터치: 가리키기, 탭, 드래그"},
+    {K::DESKTOP_TURN_MOUSE, "마우스 오른쪽 버튼 드래그: 고개 돌리기"},
+    {K::DESKTOP_TURN_KEYS, "화살표 키: 고개 돌리기"},
+    {K::DESKTOP_JUMP, "J: 점프해서 잠수하거나 떠오르기"},
+    {K::DESKTOP_JUMP_TAP, "고글 화면에서는 탭이 점프"},
+    {K::DESKTOP_END_LOOK, "스페이스: 들여다보기 끝내기"},
+    {K::DESKTOP_HELP, "F1: 조작법 보이기/숨기기"},
+    {K::DESKTOP_FULL_SCREEN, "F11: 전체 화면"},
+    {K::DESKTOP_SCREENSHOT, "F12: 스크린샷 저장"},
+    {K::DESKTOP_QUIT, "Esc: 종료"},
+    {K::DESKTOP_VR, "고글 화면은 --vr 옵션으로 시작"},
+    {K::DESKTOP_LANG, "언어는 --lang 옵션으로 선택"},
+    {K::DESKTOP_SIZE, "창 크기는 --size 너비x높이"},
+    {K::DESKTOP_OPTIONS, "tuvrel --help 로 모든 옵션 보기"},
+    {K::DESKTOP_CLOSE, "F1을 다시 누르면 닫힘"},
 };
 // clang-format on
 

@@ -180,6 +180,23 @@ constexpr TextEntry kDutch[GameText::KIND_COUNT] = {
     {K::RECORDS_NOT_SAVED, "De speelgegevens konden niet worden opgeslagen."},
     {K::RECORDS_DAMAGED, "De speelgegevens waren beschadigd en zijn apart bewaard. Het tellen begint opnieuw."},
     {K::STAGE_NOT_READ, "Dit speelveld kon niet worden gelezen"},
+    {K::DESKTOP_HINT, "F1: bediening"},
+    {K::DESKTOP_CONTROLS, "Bediening"},
+    {K::DESKTOP_POINTER, "Muis of aanraken: wijzen, tikken, slepen"},
+    {K::DESKTOP_TURN_MOUSE, "Slepen met de rechtermuisknop: hoofd draaien"},
+    {K::DESKTOP_TURN_KEYS, "Pijltjestoetsen: hoofd draaien"},
+    {K::DESKTOP_JUMP, "J: springen om te duiken of boven te komen"},
+    {K::DESKTOP_JUMP_TAP, "In de brilweergave is tikken springen"},
+    {K::DESKTOP_END_LOOK, "Spatie: de blik beëindigen"},
+    {K::DESKTOP_HELP, "F1: bediening tonen of verbergen"},
+    {K::DESKTOP_FULL_SCREEN, "F11: volledig scherm"},
+    {K::DESKTOP_SCREENSHOT, "F12: schermafbeelding opslaan"},
+    {K::DESKTOP_QUIT, "Esc: stoppen"},
+    {K::DESKTOP_VR, "Start met --vr voor de brilweergave"},
+    {K::DESKTOP_LANG, "Start met --lang om de taal te kiezen"},
+    {K::DESKTOP_SIZE, "Start met --size BxH voor de grootte van het venster"},
+    {K::DESKTOP_OPTIONS, "tuvrel --help toont alle opties"},
+    {K::DESKTOP_CLOSE, "Druk nogmaals op F1 om te sluiten"},
 };
 // clang-format on
 

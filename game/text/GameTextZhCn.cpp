@@ -180,6 +180,23 @@ constexpr TextEntry kSimplifiedChinese[GameText::KIND_COUNT] = {
     {K::RECORDS_NOT_SAVED, "无法保存游戏记录。"},
     {K::RECORDS_DAMAGED, "游戏记录已损坏，已另外保存。记录将重新开始计算。"},
     {K::STAGE_NOT_READ, "无法读取这个关卡"},
+    {K::DESKTOP_HINT, "F1：操作说明"},
+    {K::DESKTOP_CONTROLS, "操作说明"},
+    {K::DESKTOP_POINTER, "鼠标或触摸：指向、点按、拖动"},
+    {K::DESKTOP_TURN_MOUSE, "按住鼠标右键拖动：转动头部"},
+    {K::DESKTOP_TURN_KEYS, "方向键：转动头部"},
+    {K::DESKTOP_JUMP, "J：跳跃以潜水或浮出水面"},
+    {K::DESKTOP_JUMP_TAP, "在眼镜视图中点按即跳跃"},
+    {K::DESKTOP_END_LOOK, "空格键：结束观察"},
+    {K::DESKTOP_HELP, "F1：显示或隐藏操作说明"},
+    {K::DESKTOP_FULL_SCREEN, "F11：全屏"},
+    {K::DESKTOP_SCREENSHOT, "F12：保存截图"},
+    {K::DESKTOP_QUIT, "Esc：退出"},
+    {K::DESKTOP_VR, "使用 --vr 启动即为眼镜视图"},
+    {K::DESKTOP_LANG, "使用 --lang 选择语言"},
+    {K::DESKTOP_SIZE, "使用 --size 宽x高 设置窗口大小"},
+    {K::DESKTOP_OPTIONS, "tuvrel --help 列出所有选项"},
+    {K::DESKTOP_CLOSE, "再按 F1 关闭"},
 };
 // clang-format on
 

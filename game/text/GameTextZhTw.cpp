@@ -180,6 +180,23 @@ constexpr TextEntry kTraditionalChinese[GameText::KIND_COUNT] = {
     {K::RECORDS_NOT_SAVED, "無法儲存遊戲紀錄。"},
     {K::RECORDS_DAMAGED, "遊戲紀錄已損壞，已另外保存。紀錄將重新開始計算。"},
     {K::STAGE_NOT_READ, "無法讀取這個關卡"},
+    {K::DESKTOP_HINT, "F1：操作說明"},
+    {K::DESKTOP_CONTROLS, "操作說明"},
+    {K::DESKTOP_POINTER, "滑鼠或觸控：指向、點按、拖曳"},
+    {K::DESKTOP_TURN_MOUSE, "按住滑鼠右鍵拖曳：轉動頭部"},
+    {K::DESKTOP_TURN_KEYS, "方向鍵：轉動頭部"},
+    {K::DESKTOP_JUMP, "J：跳躍以潛水或浮出水面"},
+    {K::DESKTOP_JUMP_TAP, "在眼鏡視圖中點按即跳躍"},
+    {K::DESKTOP_END_LOOK, "空白鍵：結束觀察"},
+    {K::DESKTOP_HELP, "F1：顯示或隱藏操作說明"},
+    {K::DESKTOP_FULL_SCREEN, "F11：全螢幕"},
+    {K::DESKTOP_SCREENSHOT, "F12：儲存螢幕截圖"},
+    {K::DESKTOP_QUIT, "Esc：結束"},
+    {K::DESKTOP_VR, "使用 --vr 啟動即為眼鏡視圖"},
+    {K::DESKTOP_LANG, "使用 --lang 選擇語言"},
+    {K::DESKTOP_SIZE, "使用 --size 寬x高 設定視窗大小"},
+    {K::DESKTOP_OPTIONS, "tuvrel --help 列出所有選項"},
+    {K::DESKTOP_CLOSE, "再按 F1 關閉"},
 };
 // clang-format on
 

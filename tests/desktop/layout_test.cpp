@@ -5,6 +5,7 @@
 
 #include "engine/desktop/fonts.h"
 #include "engine/desktop/ui_draw_list.h"
+#include "engine/resources.h"
 #include "engine/world.h"
 
 namespace {
@@ -82,40 +83,42 @@ TEST(UiDrawListTest, CanvasesDrawBySortOrderAndLabelsScaleWithTheLayout) {
   ASSERT_EQ(draws.size(), 2u);
   EXPECT_EQ(draws[0].label, label);
   EXPECT_FLOAT_EQ(draws[0].font_pixels, 10.0f * 2.0f * 1.5f);
-  EXPECT_FLOAT_EQ(draws[0].spacing_pixels, 0.2f * 30.0f);  // hundredths of the font size
+  EXPECT_FLOAT_EQ(draws[0].spacing, 20.0f);  // hundredths of the font size
   EXPECT_NE(draws[1].image, nullptr);
 }
 
-// Texts break at spaces, and texts without spaces (Japanese, Chinese)
-// between any two letters, so that neither runs out of its rectangle.
-TEST(FontLibraryTest, WrapsWithAndWithoutSpaces) {
+// The letters come from the atlas the build made for the language; a text
+// is fitted to the box it is drawn in.
+TEST(FontLibraryTest, DrawsFromTheLanguagesAtlasInsideItsBox) {
+  engine::Resources resources;
+  resources.AddRoot(TUVREL_GENERATED_ASSET_DIR);
   engine::desktop::FontLibrary fonts;
   std::string error;
-  ASSERT_TRUE(fonts.Open("ja", &error)) << error;
-  ASSERT_TRUE(error.empty()) << error;  // the CJK font is there
+  ASSERT_TRUE(fonts.Open(resources, "ja", &error)) << error;
+  EXPECT_TRUE(error.empty()) << error;
   engine::desktop::TextStyle style;
-  style.pixel_size = 20;
-  auto lines = [&](const std::string& text, int wrap) {
-    style.wrap_width = wrap;
-    SDL_Surface* one = fonts.Render("A", style);
-    SDL_Surface* surface = fonts.Render(text, style);
-    EXPECT_NE(surface, nullptr);
-    if (surface == nullptr || one == nullptr) return 0;
-    const int pad = engine::desktop::FontLibrary::Padding(style.pixel_size);
-    if (wrap > 0) {
-      EXPECT_LE(surface->w, wrap + 2 * pad) << text;
-    }
-    const int count = surface->h / one->h;
-    SDL_FreeSurface(surface);
-    SDL_FreeSurface(one);
-    return count;
-  };
-  const std::string japanese = "ステージの大きさを選んでください";
-  EXPECT_EQ(lines(japanese, 0), 1);
-  EXPECT_GE(lines(japanese, 100), 3);
-  EXPECT_EQ(lines("Select the\nstage", 0), 2);
-  EXPECT_EQ(lines("Select Select", 90), 2);
-  EXPECT_EQ(engine::desktop::DecodeUtf8("a\xE3\x81\x82\xFF"), std::u32string(U"a\u3042\uFFFD"));
+  style.pixel_size = 20.0f;
+  style.box = glm::vec2(100.0f, 90.0f);
+  engine::text::TextBlock block;
+  const engine::desktop::RgbaPicture picture =
+      fonts.Render("ステージの大きさを選んでください", style, &block);
+  ASSERT_GT(picture.size.x, 0);
+  const int pad = engine::text::RasterPadding(block.font_size);
+  EXPECT_GE(block.lines.size(), 3u);
+  EXPECT_TRUE(block.missing.empty());
+  EXPECT_FALSE(block.cut);
+  EXPECT_LE(picture.size.x, 100 + 2 * pad);
+  EXPECT_LE(picture.size.y, 90 + 2 * pad);
+  // Something is drawn: some pixel is (nearly) fully covered.
+  int covered = 0;
+  for (std::size_t i = 3; i < picture.rgba.size(); i += 4) covered += picture.rgba[i] > 200;
+  EXPECT_GT(covered, 50);
+
+  // A language without an atlas of its own draws with the English letters.
+  engine::desktop::FontLibrary other;
+  EXPECT_TRUE(other.Open(resources, "xx", &error));
+  EXPECT_NE(error.find("\"xx\""), std::string::npos) << error;
+  EXPECT_EQ(other.font()->language, "en");
 }
 
 }  // namespace

@@ -96,14 +96,36 @@ TEST_F(HintCardsTest, FiveLandTilesMakeACentredRowThatTurnsUpOnePerSecond) {
   EXPECT_TRUE(room.Logged("ERROR!! no_land"));
 }
 
-TEST_F(HintCardsTest, EightCardsReachBeyondTheScreen) {
+// A row w apart holds seven cards on the screen; eight or more go into two
+// smaller rows, the first half on top, each card wholly on the screen.
+TEST_F(HintCardsTest, EightCardsGoInTwoRowsOnTheScreen) {
   ShowPageFor(8, 10.0);
   ASSERT_EQ(cards.size(), 8u);
-  const float w = Width();
-  for (int k = 1; k <= 8; ++k)
-    EXPECT_NEAR(cards[k - 1]->Get<engine::UiRect>()->AnchoredPosition().x, w * (k - 4.5f), 1e-2f);
-  EXPECT_GT(-cards.front()->Get<engine::UiRect>()->AnchoredPosition().x, kScreenWidth / 2.0f);
-  EXPECT_GT(cards.back()->Get<engine::UiRect>()->AnchoredPosition().x, kScreenWidth / 2.0f);
+  struct Box {
+    float left, right, bottom, top;
+  };
+  std::vector<Box> boxes;
+  for (Object* card : cards) {
+    const glm::vec2 at = card->Get<engine::UiRect>()->AnchoredPosition();
+    const glm::vec2 half = card->Get<engine::UiRect>()->size * glm::vec2(card->LocalScale()) * 0.5f;
+    boxes.push_back({at.x - half.x, at.x + half.x, at.y - half.y, at.y + half.y});
+  }
+  for (int k = 0; k < 8; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_GE(boxes[k].left, -kScreenWidth / 2.0f);
+    EXPECT_LE(boxes[k].right, kScreenWidth / 2.0f);
+    EXPECT_LT(cards[k]->LocalScale().x, 0.8f);
+    const bool upper = k < 4;
+    if (k % 4 > 0) {
+      EXPECT_GT(boxes[k].left, boxes[k - 1].right);  // left to right, apart
+    }
+    if (!upper) {
+      EXPECT_LT(boxes[k].top, boxes[k - 4].bottom);  // below the top row
+    }
+  }
+  // Both rows centred on the row's point.
+  EXPECT_NEAR(boxes[0].left + boxes[3].right, 0.0f, 1e-2f);
+  EXPECT_NEAR(boxes[4].left + boxes[7].right, 0.0f, 1e-2f);
   EXPECT_NEAR(face_up_at[cards.back()], 8.0, 1.5 / 60);
   EXPECT_NEAR(button_at, 9.0, 1.5 / 60);
   EXPECT_EQ(Picture(cards[6]), room_look::kCardCurvePicture);

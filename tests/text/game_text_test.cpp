@@ -78,8 +78,8 @@ TEST_F(GameTextTest, KeyWithoutTextFailsNamingKeyAndLanguage) {
   const Case cases[] = {
       {K::NOT_SELECTED, LANG::JA, "NOT_SELECTED (112)", "ja"},
       {K::NOT_SELECTED, LANG::NOT_DECIDE, "NOT_SELECTED (112)", "read as en"},
-      // The first number past the last key (STAGE_NOT_READ, 172).
-      {static_cast<K>(173), LANG::KO, "no key number 173", "ko"},
+      // The first number past the last key (DESKTOP_CLOSE, 189).
+      {static_cast<K>(190), LANG::KO, "no key number 190", "ko"},
       {static_cast<K>(-1), LANG::EN, "no key number -1", "en"},
   };
   for (const Case& c : cases) {
@@ -110,6 +110,8 @@ TEST(GameTextKeyNames, NamesRoundTripAndKeepTheirNumbers) {
       {"NOT_SELECTED", 112},
       {"PRIVACY", 113},
       {"KIT_TITLE", 114},
+      {"DESKTOP_HINT", 173},
+      {"DESKTOP_CLOSE", 189},
   };
   for (auto [name, number] : fixed) {
     EXPECT_EQ(GameText::KindFromName(name), static_cast<K>(number)) << name;

@@ -28,7 +28,7 @@ inline engine::text::Font TestFont() {
   };
   for (char32_t c = 0x20; c < 0x7F; ++c) add(c);
   for (char32_t c :
-       std::u32string_view(U"…あいうえおかきくけこっょーゲム失敗「」、。한국어프라이버시정책"))
+       std::u32string_view(U"…あいうえおかきくけこっょーゲム失敗の「」、。한국어프라이버시정책"))
     add(c);
   std::sort(font.glyphs.begin(), font.glyphs.end(),
             [](const auto& a, const auto& b) { return a.code < b.code; });

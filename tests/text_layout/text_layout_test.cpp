@@ -67,8 +67,11 @@ TEST(TextLayout, WrapsAtOpportunitiesOnly) {
       {U"followingorders in the", 30.0f, {"followingorders", "in the"}},
       // "。" and "ー" never start a line; the letter before goes with them.
       {U"あいうえ。", 40.0f, {"あいう", "え。"}},
-      {U"ゲームゲーム", 25.0f, {"ゲー", "ム", "ゲー", "ム"}},
+      {U"ゲームの失敗", 35.0f, {"ゲーム", "の失敗"}},
       {U"あい「うえ」", 30.0f, {"あい", "「う", "え」"}},
+      // Japanese lines end between phrases where they can, else anywhere.
+      {U"あい、うえおか", 55.0f, {"あい、", "うえおか"}},
+      {U"あいうえおか", 55.0f, {"あいうえお", "か"}},
       // Korean words stay whole.
       {U"프라이버시 정책", 60.0f, {"프라이버시", "정책"}},
       // The text's own breaks; a space after one is not drawn.

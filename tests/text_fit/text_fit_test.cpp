@@ -1,0 +1,154 @@
+// Every text of every language, laid out in the box where the game shows it,
+// on landscape and portrait screens: none may be cut, run out of its box or
+// off the screen, or miss a letter in the language's glyph atlas.
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/label_layout.h"
+#include "engine/text/font.h"
+#include "engine/text/text_layout.h"
+#include "engine/text/utf8.h"
+#include "engine/world.h"
+#include "game/core/Condition.h"
+#include "game/core/GameDefine.h"
+#include "game/core/GameScenes.h"
+#include "game/text/GameText.h"
+#include "game/text/TextHolder.h"
+
+namespace {
+
+using GameDefine::LANG;
+using GameDefine::SCENE;
+
+constexpr LANG kLanguages[] = {LANG::JA, LANG::EN, LANG::NL, LANG::ZH_CN, LANG::ZH_TW, LANG::KO};
+constexpr glm::ivec2 kScreens[] = {{1280, 720}, {1920, 1080}, {720, 1280}, {1080, 1920}};
+
+const engine::text::Font& FontOf(LANG lang) {
+  static std::map<LANG, engine::text::Font> fonts;
+  auto it = fonts.find(lang);
+  if (it == fonts.end()) {
+    const std::string path = std::string(TUVREL_GENERATED_ASSET_DIR) + "/Fonts/glyphs-" +
+                             GameDefine::LangCode(lang) + ".json";
+    std::ifstream in(path);
+    std::stringstream json;
+    json << in.rdbuf();
+    std::string error;
+    auto font = engine::text::Font::Parse(json.str(), &error);
+    if (!font) ADD_FAILURE() << path << ": " << error;
+    it = fonts.emplace(lang, font ? std::move(*font) : engine::text::Font{}).first;
+  }
+  return it->second;
+}
+
+// What a label shows: its text, or for a label not started yet the text its
+// holder will give it.
+std::string ShownText(const engine::Object& o) {
+  const engine::Label* label = o.Get<engine::Label>();
+  if (!label->text.empty()) return label->text;
+  if (const TextHolder* holder = o.Get<TextHolder>())
+    if (GameText::HasText(holder->request_text)) return GameText::GetText(holder->request_text);
+  return "";
+}
+
+std::string Describe(const std::u32string& letters) {
+  return engine::text::EncodeUtf8(letters);
+}
+
+class TextFitTest : public testing::Test {
+ protected:
+  void SetUp() override { Condition::Reset(); }
+  void TearDown() override { Condition::Reset(); }
+
+  // Loads `scene` in `lang` on `screen` and checks every label for `seconds`
+  // of game time.
+  void CheckScene(SCENE scene, LANG lang, glm::ivec2 screen, float seconds) {
+    Condition::Reset();
+    Condition::selected_lang = lang;
+    Condition::selected_level = 700;  // a large stage: a full row of hint cards
+    engine::World world;
+    world.resources().AddRoot(TUVREL_ASSET_DIR);
+    world.resources().AddRoot(TUVREL_GENERATED_ASSET_DIR);
+    world.set_screen_size(screen);
+    InstallGame(world);
+    world.LoadScene(static_cast<int>(scene));
+    const std::string where = std::string(GameDefine::SceneName(scene)) + " " +
+                              GameDefine::LangCode(lang) + " " + std::to_string(screen.x) + "x" +
+                              std::to_string(screen.y) + " ";
+    constexpr float kStep = 0.25f;
+    for (float t = 0.0f; t <= seconds; t += kStep) {
+      world.Step(kStep);
+      for (const auto& o : world.objects()) CheckLabel(world, *o, lang, where);
+    }
+  }
+
+  void CheckLabel(const engine::World& world, const engine::Object& o, LANG lang,
+                  const std::string& where) {
+    if (o.Get<engine::Label>() == nullptr) return;
+    const std::string text = ShownText(o);
+    if (text.empty()) return;
+    auto layout = engine::LayOutLabel(world, o);
+    if (!layout) return;
+    const engine::text::TextBlock block =
+        engine::text::FitText(FontOf(lang), text, layout->style, layout->fit, layout->rect.size);
+    std::string problem;
+    if (!block.missing.empty())
+      problem = "has no glyph for \"" + Describe(block.missing) + "\"";
+    else if (block.cut)
+      problem = "is cut";
+    else if (block.overflow)
+      problem = "overflows its box";
+    else if (o.ActiveInHierarchy() && !OnScreen(world, *layout, block))
+      problem = "runs off the screen";
+    if (problem.empty()) return;
+    const std::string line = where + o.name() + " \"" + text + "\" " + problem + " (box " +
+                             std::to_string(static_cast<int>(layout->rect.size.x)) + "x" +
+                             std::to_string(static_cast<int>(layout->rect.size.y)) + ", " +
+                             std::to_string(static_cast<int>(layout->style.font_size)) + " px)";
+    if (reported_.insert(where + o.name() + text).second) ADD_FAILURE() << line;
+  }
+
+  // The text's own extent (centred in its box, grown boxes too) lies wholly
+  // on the screen, or its middle is off it (a menu page peeking in beside).
+  static bool OnScreen(const engine::World& world, const engine::LabelLayout& layout,
+                       const engine::text::TextBlock& block) {
+    const glm::vec2 screen(world.screen_size());
+    const glm::vec2 centre = layout.rect.min + layout.rect.size * 0.5f;
+    glm::vec2 half(layout.rect.size.x * 0.5f, block.box_height * 0.5f);
+    if (layout.style.align == engine::text::Align::Center) half.x = block.size.x * 0.5f;
+    const glm::vec2 lo = centre - half;
+    const glm::vec2 hi = centre + half;
+    constexpr float kSlack = 1.0f;
+    const bool off =
+        centre.x < 0.0f || centre.y < 0.0f || centre.x > screen.x || centre.y > screen.y;
+    const bool on = lo.x >= -kSlack && lo.y >= -kSlack && hi.x <= screen.x + kSlack &&
+                    hi.y <= screen.y + kSlack;
+    return on || off;
+  }
+
+  std::set<std::string> reported_;
+};
+
+TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguageAndScreen) {
+  struct SceneRun {
+    SCENE scene;
+    float seconds;
+    bool portrait;  // laid out for an upright screen as well
+  };
+  // The answer's overlay is laid out for a sideways screen only so far: on an
+  // upright one its columns run past the edges.
+  const SceneRun runs[] = {
+      {SCENE::MENU, 2.0f, true}, {SCENE::CREDIT, 2.0f, true},   {SCENE::ROOM, 20.0f, true},
+      {SCENE::GAME, 3.0f, true}, {SCENE::ANSWER, 40.0f, false},
+  };
+  for (const SceneRun& run : runs)
+    for (LANG lang : kLanguages)
+      for (glm::ivec2 screen : kScreens)
+        if (run.portrait || screen.x > screen.y) CheckScene(run.scene, lang, screen, run.seconds);
+}
+
+}  // namespace
