@@ -17,6 +17,10 @@ struct RenderEnvironment {
   glm::vec3 water_fog_colour{0.0f};
   float water_fog_density = 0.0f;
   glm::vec3 water_tint{1.0f};
+  // While the eye is nearer the surface than this, the water's colour washes
+  // over the whole view, strongest at the surface itself, so that a dive and
+  // a surfacing pass through it (0: the world changes at once).
+  float surface_band = 0.0f;
   // The surface's ripples move with time (0: a still surface).
   float wave_strength = 0.0f;
   // Light from everywhere, brighter on faces turned up (sky) than down.
@@ -29,5 +33,14 @@ struct RenderEnvironment {
   // and the lens) when viewer mode is on; scenes held in the hand stay flat.
   bool viewer = false;
 };
+
+// How strongly the surface's wash covers a view from `eye_height`: 1 at the
+// surface, falling off linearly to 0 at `surface_band` above or below it.
+inline float SurfaceWash(const RenderEnvironment& e, float eye_height) {
+  if (!e.has_water || !(e.surface_band > 0.0f)) return 0.0f;
+  const float distance =
+      eye_height > e.water_height ? eye_height - e.water_height : e.water_height - eye_height;
+  return distance >= e.surface_band ? 0.0f : 1.0f - distance / e.surface_band;
+}
 
 }  // namespace engine

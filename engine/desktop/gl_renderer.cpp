@@ -19,6 +19,8 @@ constexpr int kPurgeEveryFrames = 300;
 // Meshes at least this large (the farthest vertex from their origin, in
 // world units) have their depth drawn before the colours.
 constexpr float kOccluderRadius = 4.0f;
+// How much of the view the water's colour covers with the eye at the surface.
+constexpr float kSurfaceWashOpacity = 0.8f;
 
 // Where the help panel of `size` goes: the first corner or edge of the
 // window where it covers no button and the fewest texts (the one that covers
@@ -284,7 +286,24 @@ void GlRenderer::RenderView(World& world, const CameraDraw& camera, glm::vec3 ey
   DrawParticles(view);
   glDepthMask(GL_TRUE);
   glDisable(GL_DEPTH_TEST);
+  DrawSurfaceWash(view, size);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+// The eye passing through the water's surface: the water's colour over the
+// whole view, never quite opaque, so the world stays in sight through it.
+void GlRenderer::DrawSurfaceWash(const View& view, glm::ivec2 size) {
+  const RenderEnvironment& e = *view.environment;
+  const float wash = SurfaceWash(e, view.eye.y);
+  if (wash <= 0.0f) return;
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  ui_program_.Use();
+  glBindVertexArray(quad_vao_);
+  const glm::vec3 water = e.water_fog_colour * e.water_tint;
+  DrawRect(glm::vec2(0.0f), glm::vec2(size), glm::vec4(water, kSurfaceWashOpacity * wash), nullptr,
+           0, size);
+  glBindVertexArray(0);
 }
 
 void GlRenderer::SetFog(GlProgram& program, const View& view) {

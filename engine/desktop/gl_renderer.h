@@ -82,6 +82,7 @@ class GlRenderer : public RenderServer {
   void DrawDepth(const std::vector<MeshDraw>& draws, const View& view);
   void DrawTexts(const View& view);
   void DrawParticles(const View& view);
+  void DrawSurfaceWash(const View& view, glm::ivec2 size);
   // Draws the overlay laid out in `ui_` for a picture of `size`.
   void DrawOverlay(World& world, glm::ivec2 size);
   void DrawRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour, const GlTexture* texture, int mode,

@@ -64,7 +64,7 @@ void BuildEndButtons(World& world, Object* column, AnswerSceneManager& manager) 
       {"PlayAgainButton", 220.0f, w::kGreen, "PlaySameLevel", Kind::PLAY_AGAIN,
        &manager.play_again_button},
       {"ResetButton", 40.0f, w::kTeal, "ResetThisScene", Kind::RESET, &manager.reset_button},
-      {"BackToMenuButton", -140.0f, w::kSlate, "BackToMenu", Kind::BACK_TO_MENU,
+      {"BackToMenuButton", -140.0f, w::kBlue, "BackToMenu", Kind::BACK_TO_MENU,
        &manager.back_to_menu_button},
   };
   for (const End& e : ends) {

@@ -30,6 +30,7 @@ inline const glm::vec4 kGreen{0.22f, 0.64f, 0.32f, 1.0f};
 inline const glm::vec4 kRed{0.82f, 0.26f, 0.22f, 1.0f};
 inline const glm::vec4 kGold{1.0f, 0.80f, 0.25f, 1.0f};
 inline const glm::vec4 kOrange{0.96f, 0.58f, 0.18f, 1.0f};
+inline const glm::vec4 kBlue{0.24f, 0.42f, 0.76f, 1.0f};
 
 // The one button picture, white, tinted by each button's colour.
 inline constexpr const char* kButtonPicture = "Pictures/Answer/button";

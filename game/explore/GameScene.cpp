@@ -229,6 +229,8 @@ engine::RenderEnvironment CavernLook() {
   look.water_fog_colour = glm::vec3(0.03f, 0.17f, 0.22f);
   look.water_fog_density = 0.032f;
   look.water_tint = glm::vec3(0.72f, 0.94f, 1.0f);
+  // At the dive's speed a passage of about half a second.
+  look.surface_band = 1.2f;
   look.wave_strength = 0.10f;
   look.ambient = 0.26f;
   look.sky = 0.16f;

@@ -34,7 +34,8 @@ inline const glm::vec4 kPageBack{0.06f, 0.09f, 0.12f, 1.0f};
 inline const glm::vec4 kPageTitle{0.98f, 0.90f, 0.62f, 1.0f};
 inline const glm::vec4 kPageText{0.90f, 0.94f, 0.96f, 1.0f};
 inline const glm::vec4 kButton{0.20f, 0.55f, 0.60f, 1.0f};
-inline const glm::vec4 kGiveUpButton{0.25f, 0.25f, 0.28f, 0.85f};
+// The way back to the menu, as it looks in the answer scene.
+inline const glm::vec4 kGiveUpButton{0.24f, 0.42f, 0.76f, 1.0f};
 
 // Pictures.
 inline constexpr const char* kPanelPicture = "Pictures/Room/panel";
@@ -46,6 +47,8 @@ inline constexpr const char* kCardDeadEndPicture = "Pictures/Room/card_dead_end"
 inline constexpr const char* kChallengeCardsPicture = "Pictures/Room/challenge_cards";
 inline constexpr const char* kGogglePicture = "Pictures/Room/goggle";
 inline constexpr const char* kNextButtonPicture = "Pictures/Room/button_next";
+// The plain button, white, tinted by each button's colour (shared with the answer scene).
+inline constexpr const char* kButtonPicture = "Pictures/Answer/button";
 
 // Sounds.
 inline constexpr const char* kGuidanceMusic = "Sound/Room/bgm_guidance";

@@ -128,7 +128,7 @@ Object* BuildGuidanceCanvas(World& world, Object* manager) {
   // Giving up is always possible, also on later visits without pages.
   const glm::vec2 size = glm::vec2(300, 80) * l.s;
   const glm::vec2 corner(-l.sz.x / 2 + size.x / 2 + 24 * l.s, l.sz.y / 2 - size.y / 2 - 24 * l.s);
-  Object* give_up = Button(world, "EndGameButton", canvas, corner, size, room_look::kPanelPicture,
+  Object* give_up = Button(world, "EndGameButton", canvas, corner, size, room_look::kButtonPicture,
                            room_look::kGiveUpButton, manager, "EndThisGame");
   Text(world, "Text", give_up, glm::vec2(0.0f), size, GameText::kind::BACK_TO_MENU, 32 * l.s,
        room_look::kPageText);

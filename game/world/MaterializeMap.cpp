@@ -8,6 +8,7 @@
 #include "game/creatures/DozoDozoGenerator.h"
 #include "game/world/HexGrid.h"
 #include "game/world/MapLoader.h"
+#include "game/world/RoomTint.h"
 #include "game/world/StageFaultNotice.h"
 #include "game/world/ViewPointProperty.h"
 
@@ -26,6 +27,12 @@ constexpr float kWallAimRise = 13.0f;
 // hop and spin. Creatures keep within 2.6 units of their own vertical axis.
 constexpr float kWaterStandAside = GameDefine::DOZO_CURVE_ADJUST;
 constexpr const char* kFlatWall = "Game/wall_flat";
+
+// The room's own stone colour on a piece built from a template.
+void TintStone(engine::Object* piece, glm::vec3 tile_centre) {
+  if (auto* renderer = piece->Get<engine::MeshRenderer>())
+    renderer->colour *= glm::vec4(room_tint::StoneTint(tile_centre), 1.0f);
+}
 constexpr const char* kPerch = "Game/perch";
 constexpr const char* kViewPoint = "Abstract/ViewPoint";
 
@@ -102,6 +109,7 @@ void MaterializeMap::CreateLandWall(glm::vec3 pos) {
     if (!CanPlaceWall(pos, s)) continue;
     engine::Object* wall = world().Copy(kFlatWall, w);
     wall->LookAt(pos + glm::vec3(0, kWallAimRise, 0));
+    TintStone(wall, pos);
     still_pieces_.push_back(wall);
   }
 }
@@ -127,6 +135,7 @@ void MaterializeMap::CreateLandBase(const Block& block, glm::vec3 pos) {
 engine::Object* MaterializeMap::InstantiateLandBlock(LANDTYPE type, glm::vec3 pos, int angleNum) {
   engine::Object* piece = world().Copy(GetFileNameByLandType(type), pos);
   piece->Rotate(glm::vec3(0.0f, static_cast<float>(angleNum) * 60.0f, 0.0f), engine::Space::World);
+  if (!IsAnswerScene()) TintStone(piece, pos);
   still_pieces_.push_back(piece);
   return piece;
 }

@@ -97,6 +97,42 @@ TEST_F(DesktopTest, UnderWaterTheBoxStaysDistinguishable) {
   }
 }
 
+// Near the surface, above it or below, the water's colour washes over the
+// whole view (the red box too), most at the surface; farther away nothing
+// does, and a scene without a band changes at once.
+TEST_F(DesktopTest, TheSurfaceWashesOverTheViewNearTheWaterHeight) {
+  Open();
+  struct Case {
+    float eye_height;
+    float band;
+    bool washed;
+  };
+  const Case cases[] = {
+      {2.2f, 1.0f, true}, {1.9f, 1.0f, true}, {4.0f, 1.0f, false}, {2.2f, 0.0f, false}};
+  int scene = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "eye " << c.eye_height << " band " << c.band);
+    Show(scene++, [c](World& w) {
+      engine::RenderEnvironment look;
+      look.has_water = true;
+      look.water_height = 2.0f;
+      look.water_fog_colour = {0.03f, 0.20f, 0.28f};
+      look.water_tint = {0.62f, 0.9f, 1.0f};
+      look.surface_band = c.band;
+      w.set_render_environment(look);
+      AddCamera(w, {0, c.eye_height, -10}, {0, c.eye_height, 0});
+      AddBox(w, {0, c.eye_height, 0}, glm::vec3(4.0f), {1, 0, 0, 1});
+    });
+    const glm::ivec4 box = Pixels().At(kWidth / 2, kHeight / 2);
+    if (c.washed) {
+      EXPECT_LT(box.r, 140) << "the water over the box";
+      EXPECT_GT(box.b, 15);
+    } else {
+      EXPECT_TRUE(Reddish(box));
+    }
+  }
+}
+
 // The scene's point light falls off with distance: of two like boxes, the
 // one beside the flame is the brighter; without the light they look alike.
 TEST_F(DesktopTest, APointLightLightsWhatIsNearItMost) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/world/HexGrid.h"
+#include "game/world/RoomTint.h"
 #include "game/world/WorldMeshes.h"
 #include "tests/world/ruin_world.h"
 
@@ -198,6 +199,26 @@ TEST(MaterializeMap, WholeStageInBothScenes) {
       EXPECT_EQ(o->Parent(), nullptr) << o->template_path();
     }
   }
+}
+
+// The rooms of the ruin are told apart by their stone's tint: over the land
+// tiles of a real stage, at the ruin's own spacing, the tints differ, and the
+// merged stone carries them (more stone colours than an untinted ruin).
+TEST(MaterializeMap, LandStoneTintVariesByRoom) {
+  RuinWorld ruin;
+  ruin.Play(SCENE::GAME, 19);
+  std::set<int> tints;
+  for (const char* piece : {"land_straight", "land_curve", "land_dead_end"})
+    for (engine::Object* o : ruin.CopiesOf(std::string("Game/") + piece))
+      tints.insert(room_tint::TintIndex(o->Position()));
+  EXPECT_GT(tints.size(), 1u) << "every room the same";
+  std::set<std::vector<float>> stone;
+  for (const auto& o : ruin.world.objects())
+    if (o->name() == "static batch")
+      if (auto* r = o->Get<engine::MeshRenderer>(); r && r->surface == engine::Surface::Stone)
+        stone.insert({r->colour.r, r->colour.g, r->colour.b});
+  // Sea floor, sand, relief stone and one land and one wall colour a tint.
+  EXPECT_GE(stone.size(), 3u + 2u * tints.size());
 }
 
 }  // namespace
