@@ -5,6 +5,7 @@
 #include <ctime>
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include "app/autoplay/auto_player.h"
 #include "app/autoplay/plan.h"
@@ -142,7 +143,17 @@ int Run(const Options& options) {
     world.input().set_source(nullptr);
     code = ReportAutoplay(*player, code);
   }
-  world.events().Close();
+  world.store().Commit();
+  if (world.store().failed_writes() > 0) {
+    std::fprintf(stderr, "tuvrel: the statistics of this run could not all be saved in %s\n",
+                 world.store().file_path().string().c_str());
+    if (code == 0) code = 1;
+  }
+  std::string error;
+  if (!world.events().Close(&error)) {
+    std::fprintf(stderr, "tuvrel: %s\n", error.c_str());
+    if (code == 0) code = 1;
+  }
   return code;
 }
 

@@ -1,8 +1,10 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cstdio>
 #include <functional>
 #include <limits>
+#include <string>
 
 #include "app/autoplay/plan.h"
 #include "engine/viewer/viewer_choice.h"
@@ -18,6 +20,13 @@ bool ParseNumber(const std::string& text, T& out) {
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end;
 }
+
+// The renderer keeps several full-size colour and depth buffers (the eyes of
+// the cardboard view, the screenshot); past 8K they no longer fit a
+// desktop's memory.
+constexpr int kMinWindowSide = 64;
+constexpr int kMaxWindowWidth = 7680;
+constexpr int kMaxWindowHeight = 4320;
 
 struct OptionInfo {
   const char* name;
@@ -131,13 +140,14 @@ const std::vector<OptionInfo>& OptionTable() {
          o.fast = true;
          return std::string();
        }},
-      {"--size", "WxH", "the window's size in pixels (1280x720 unless told)",
+      {"--size", "WxH", "the window's size in pixels (1280x720 unless told; at most 7680x4320)",
        [](Options& o, const std::string& v) {
          const auto x = v.find('x');
          int w = 0, h = 0;
          if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
-             !ParseNumber(v.substr(x + 1), h) || w < 64 || h < 64 || w > 16384 || h > 16384)
-           return "--size needs WIDTHxHEIGHT, each 64 to 16384 pixels, not \"" + v + "\"";
+             !ParseNumber(v.substr(x + 1), h) || w < kMinWindowSide || h < kMinWindowSide ||
+             w > kMaxWindowWidth || h > kMaxWindowHeight)
+           return "--size needs WIDTHxHEIGHT, from 64x64 to 7680x4320 pixels, not \"" + v + "\"";
          o.window_size = std::make_pair(w, h);
          return std::string();
        }},
@@ -187,11 +197,30 @@ const std::vector<OptionInfo>& OptionTable() {
   return table;
 }
 
+// The message on one line of plain text: the values it quotes are the
+// player's, and may hold line breaks or other control characters.
+std::string OneLine(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c < 0x20 || c == 0x7f) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+      out += escaped;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 // Options that only make sense together; "" when they fit.
 std::string CheckCombinations(const Options& o) {
   if (!o.screenshot_file.empty() && !o.screenshot_frame)
     return "--screenshot needs --at-frame N to say which frame";
   if (o.screenshot_frame && o.screenshot_file.empty()) return "--at-frame needs --screenshot FILE";
+  if (o.screenshot_frame && o.frames && *o.screenshot_frame >= *o.frames)
+    return "--at-frame " + std::to_string(*o.screenshot_frame) + " is never reached: --frames " +
+           std::to_string(*o.frames) + " ends the run before it";
   if (o.headless && !o.screenshot_file.empty())
     return "--screenshot needs the window: it does not go with --headless";
   if (o.headless && o.vr) return "--vr needs the window: it does not go with --headless";
@@ -203,9 +232,7 @@ std::string CheckCombinations(const Options& o) {
   return "";
 }
 
-}  // namespace
-
-ParseResult ParseOptions(const std::vector<std::string>& args) {
+ParseResult ParseArguments(const std::vector<std::string>& args) {
   ParseResult result;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i];
@@ -242,6 +269,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
   }
   result.error = CheckCombinations(result.options);
+  return result;
+}
+
+}  // namespace
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+  ParseResult result = ParseArguments(args);
+  result.error = OneLine(result.error);
   return result;
 }
 

@@ -13,6 +13,7 @@
 #include "game/core/ConditionFields.h"
 #include "game/core/GameDefine.h"
 #include "game/core/SceneLoader.h"
+#include "game/records/SaveStorageManager.h"
 
 namespace app {
 
@@ -67,7 +68,12 @@ bool SetUpWorld(engine::World& world, const Options& options) {
   if (data_dir.empty()) {
     world.Log("no data directory: statistics are kept for this run only");
   } else {
-    world.store().Open(data_dir, [&world](const std::string& message) { world.Log(message); });
+    // The player hears of it on screen; whoever started the game, here.
+    world.store().SetCountKeys(SaveStorageManager::CounterKeys());
+    world.store().Open(data_dir, [&world](const std::string& message) {
+      std::fprintf(stderr, "tuvrel: %s\n", message.c_str());
+      world.Log(message);
+    });
   }
   return true;
 }

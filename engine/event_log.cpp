@@ -14,6 +14,8 @@ EventLog::~EventLog() {
 bool EventLog::Open(const std::string& path, std::string* error) {
   Close();
   file_ = std::fopen(path.c_str(), "w");
+  path_ = path;
+  write_error_ = 0;
   if (!file_) {
     int reason = errno;
     if (error) *error = "Cannot open the event log " + path + ": " + std::strerror(reason);
@@ -22,10 +24,13 @@ bool EventLog::Open(const std::string& path, std::string* error) {
   return true;
 }
 
-void EventLog::Close() {
-  if (!file_) return;
-  std::fclose(file_);
+bool EventLog::Close(std::string* error) {
+  if (!file_) return true;
+  if (std::fclose(file_) != 0 && write_error_ == 0) write_error_ = errno;
   file_ = nullptr;
+  if (write_error_ == 0) return true;
+  if (error) *error = "Cannot write the event log " + path_ + ": " + std::strerror(write_error_);
+  return false;
 }
 
 void EventLog::SetClock(long long frame, double time) {
@@ -63,11 +68,12 @@ void EventLog::EmitJson(std::string_view type, const nlohmann::json& fields) {
   }
   std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   text += '\n';
-  std::fwrite(text.data(), 1, text.size(), file_);
+  if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() && write_error_ == 0)
+    write_error_ = errno;
 }
 
 void EventLog::Flush() {
-  if (file_) std::fflush(file_);
+  if (file_ && std::fflush(file_) != 0 && write_error_ == 0) write_error_ = errno;
 }
 
 }  // namespace engine

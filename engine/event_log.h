@@ -55,7 +55,9 @@ class EventLog {
   // sets `error` to a message that names the path.
   bool Open(const std::string& path, std::string* error);
   bool IsOpen() const { return file_ != nullptr; }
-  void Close();
+  // Closes the log; false, with `error` naming the file and the reason,
+  // when any line could not be written (a full disk).
+  bool Close(std::string* error = nullptr);
 
   // The frame and game time written into every following event.
   void SetClock(long long frame, double time);
@@ -80,6 +82,9 @@ class EventLog {
   void EmitJson(std::string_view type, const nlohmann::json& fields);
 
   std::FILE* file_ = nullptr;
+  std::string path_;
+  // The first write error, kept until Close reports it.
+  int write_error_ = 0;
   long long frame_ = 0;
   double time_ = 0.0;
 };

@@ -427,6 +427,8 @@ void World::Step(float delta_time) {
   audio_->Update(*this);
   if (std::optional<int> next = scenes_.TakeRequest()) LoadSceneNow(*next);
   RemovePending();
+  // Every change of the frame in one write.
+  store_.Commit();
   events_.Flush();
 }
 

@@ -24,6 +24,8 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang-tidy)
 # the PDF back with poppler's tools.
 BUILD_PACKAGES+=(libcairo2-dev libpango1.0-dev)
 TEST_PACKAGES+=(poppler-utils)
+# The fuzz targets (fuzz/, scripts/fuzz) are built with clang's libFuzzer.
+TEST_PACKAGES+=(clang)
 # The glyph atlases of the texts (tools/glyphs): FreeType draws the letters,
 # HarfBuzz measures their kerning, libpng writes the atlases.
 BUILD_PACKAGES+=(libfreetype-dev libharfbuzz-dev libpng-dev)

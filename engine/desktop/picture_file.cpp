@@ -1,6 +1,7 @@
 #include "engine/desktop/picture_file.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -79,7 +80,9 @@ bool WritePngFile(const std::string& path, const RgbaPicture& picture, std::stri
   if (ok == 0 || !flushed) {
     if (error) *error = "cannot write \"" + path + "\": the disk refused it";
     file.reset();
-    std::remove(path.c_str());
+    // Only a half-written picture goes; a device such as /dev/full stays.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) std::remove(path.c_str());
     return false;
   }
   return true;

@@ -5,6 +5,7 @@
 #include "game/core/LangSelector.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/Singleton.h"
+#include "game/records/RecordsNotice.h"
 #include "game/records/SaveStorageManager.h"
 
 void BuildBootScene(engine::World& world) {
@@ -15,4 +16,5 @@ void BuildBootScene(engine::World& world) {
   root->Add<SaveStorageManager>();
   root->Add<LangSelector>();
   root->Add<FrameRateManager>();
+  root->Add<RecordsNotice>();
 }

@@ -39,13 +39,22 @@ bool ParseLang(const std::string& text, GameDefine::LANG& out) {
 }
 
 struct Field {
-  const char* kind;
+  std::string kind;
   std::function<bool(const std::string&)> set;
   std::function<nlohmann::json()> get;
 };
 
-Field IntField(int& field) {
-  return {"a whole number", [&field](const std::string& v) { return ParseInt(v, field); },
+// A whole number within bounds that keep the game's arithmetic on it
+// (look counts, timers, map numbers) far from overflow.
+Field IntField(int& field, int min, int max) {
+  std::string kind = "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+  return {kind,
+          [&field, min, max](const std::string& v) {
+            int parsed = 0;
+            if (!ParseInt(v, parsed) || parsed < min || parsed > max) return false;
+            field = parsed;
+            return true;
+          },
           [&field] { return nlohmann::json(field); }};
 }
 
@@ -56,21 +65,21 @@ Field BoolField(bool& field) {
 
 const std::map<std::string, Field>& Fields() {
   static const std::map<std::string, Field> fields = {
-      {"normal_game_time", IntField(Condition::normal_game_time)},
-      {"additional_game_time", IntField(Condition::additional_game_time)},
-      {"additional_count", IntField(Condition::additional_count)},
-      {"view_count", IntField(Condition::view_count)},
-      {"selected_view_number", IntField(Condition::selected_view_number)},
+      {"normal_game_time", IntField(Condition::normal_game_time, 0, 999)},
+      {"additional_game_time", IntField(Condition::additional_game_time, 0, 999)},
+      {"additional_count", IntField(Condition::additional_count, -1, 9)},
+      {"view_count", IntField(Condition::view_count, 0, 99)},
+      {"selected_view_number", IntField(Condition::selected_view_number, 0, 99)},
       {"is_low_frame_allowed", BoolField(Condition::is_low_frame_allowed)},
       {"selected_lang",
        {"a language code",
         [](const std::string& v) { return ParseLang(v, Condition::selected_lang); },
         [] { return nlohmann::json(GameDefine::LangCode(Condition::selected_lang)); }}},
-      {"selected_level", IntField(Condition::selected_level)},
-      {"stage_complexity", IntField(Condition::stage_complexity)},
+      {"selected_level", IntField(Condition::selected_level, 0, 999)},
+      {"stage_complexity", IntField(Condition::stage_complexity, -1, 9)},
       {"is_used_challenge", BoolField(Condition::is_used_challenge)},
       {"is_used_full_hint", BoolField(Condition::is_used_full_hint)},
-      {"jump_sensitivity", IntField(Condition::jump_sensitivity)},
+      {"jump_sensitivity", IntField(Condition::jump_sensitivity, -1, 9)},
       {"is_judgment_selected", BoolField(Condition::is_judgment_selected)},
   };
   return fields;

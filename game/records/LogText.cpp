@@ -43,7 +43,7 @@ std::string LogText::GetText() const {
     case TextType::play:
       return std::to_string(s.total_play_count);
     case TextType::success:
-      return std::to_string(3 * s.total_success_count);
+      return std::to_string(3LL * s.total_success_count);
   }
   return "";
 }

@@ -3,6 +3,26 @@
 #include "engine/world.h"
 #include "game/core/Condition.h"
 
+const std::set<std::string>& SaveStorageManager::CounterKeys() {
+  static const std::set<std::string> keys = {"total_play_count",
+                                             "total_success_count",
+                                             "total_easy",
+                                             "total_normal",
+                                             "total_hard",
+                                             "total_time_eternal",
+                                             "total_time_90",
+                                             "total_time_60",
+                                             "total_time_40",
+                                             "total_time_20",
+                                             "total_additional_none",
+                                             "total_additional_1",
+                                             "total_additional_2",
+                                             "total_additional_3",
+                                             "total_hint",
+                                             "total_challenge"};
+  return keys;
+}
+
 void SaveStorageManager::OnSceneStart() {
   GetSaveData();
 }
@@ -39,8 +59,9 @@ void SaveStorageManager::GetSaveData() {
 }
 
 void SaveStorageManager::Count(std::int32_t& counter, const std::string& key) {
-  counter += 1;
-  world().store().SetInt(key, counter);
+  // The store adds to what it holds, which counts the games of others
+  // sharing it, and stops at the largest count.
+  counter = world().store().AddInt(key, 1);
 }
 
 void SaveStorageManager::IncrementPlayCount() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "engine/behaviour.h"
@@ -26,6 +27,9 @@ class SaveStorageManager : public engine::Behaviour {
   std::int32_t total_hint = -1;
   std::int32_t total_challenge = -1;
 
+  // The sixteen store keys, for the store to know them as counts.
+  static const std::set<std::string>& CounterKeys();
+
   void OnSceneStart() override;
   const engine::MessageTable* Messages() const override;
 
@@ -35,6 +39,6 @@ class SaveStorageManager : public engine::Behaviour {
   void ApplySelectedParam();
 
  private:
-  // Adds one in memory and stores the new value at once.
+  // Adds one; the frame's changes are written together at its end.
   void Count(std::int32_t& counter, const std::string& key);
 };

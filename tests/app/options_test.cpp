@@ -31,6 +31,10 @@ TEST(OptionsTest, BadInputNamesTheOption) {
       {{"--start", "BOOT"}, "--start"},
       {{"--set", "=3"}, "--set"},
       {{"--headless=yes"}, "--headless"},
+      // What the player typed is quoted on the message's one line.
+      {{"--frames", "4\n2"}, "not \"4\\x0a2\""},
+      {{"--autoplay", "games=\n8"}, "--autoplay: games"},
+      {{"--lang\r"}, "--lang\\x0d"},
       {{"--frame-stats", "f.csv"}, "--fast"},
       {{"--fast", "--frame-stats="}, "--frame-stats"},
   };

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/world.h"
 #include "game/core/Condition.h"
 #include "game/records/LogText.h"
+#include "game/records/RecordsNotice.h"
 #include "game/records/SaveStorageManager.h"
 
 namespace {
@@ -102,6 +109,118 @@ TEST_F(StatisticsTest, AnInvalidSettingIsLoggedAndTheOthersStillCount) {
   for (const char* key : {"total_time_20", "total_time_40", "total_time_60", "total_time_90",
                           "total_time_eternal", "total_additional_none"})
     EXPECT_EQ(world_.store().GetInt(key), 0) << key;
+}
+
+// A count at the top of the integers stays there; the rescued creatures
+// (three a success) are shown in full.
+TEST_F(StatisticsTest, CountsAtTheTopStayThereAndTheRescuesShowInFull) {
+  world_.store().SetInt("total_play_count", INT_MAX);
+  world_.store().SetInt("total_success_count", INT_MAX);
+  world_.store().SetInt("total_hint", INT_MAX - 1);
+  sm_->GetSaveData();
+  Condition::is_used_full_hint = true;
+  root_->SendMessage("ApplySelectedParam");
+  root_->SendMessage("ApplySelectedParam");
+  root_->SendMessage("IncrementPlayCount");
+  root_->SendMessage("IncrementSuccess");
+  EXPECT_EQ(sm_->total_play_count, INT_MAX);
+  EXPECT_EQ(sm_->total_success_count, INT_MAX);
+  EXPECT_EQ(sm_->total_hint, INT_MAX);
+  EXPECT_EQ(world_.store().GetInt("total_hint"), INT_MAX);
+  EXPECT_EQ(Label(LogText::TextType::success), "x 6442450941");
+  EXPECT_EQ(Label(LogText::TextType::play), "x 2147483647");
+}
+
+// A temporary folder for the stores on disk, removed at the end.
+class StoreFolder {
+ public:
+  StoreFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tuvrel-records-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~StoreFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The settings of a game and its play are counted in the same frame, so
+// they reach the disk together: a kill can never leave them disagreeing.
+TEST_F(StatisticsTest, AGamesCountsReachTheDiskInOneWrite) {
+  StoreFolder folder;
+  world_.store().Open(folder.path(), [](const std::string& m) { ADD_FAILURE() << m; });
+  sm_->GetSaveData();
+  static int writes;
+  writes = 0;
+  engine::SettingsStore::write_hook_for_tests = [](const std::filesystem::path&) { ++writes; };
+  root_->SendMessage("ApplySelectedParam");
+  root_->SendMessage("IncrementPlayCount");
+  root_->SendMessage("IncrementSuccess");
+  world_.Step(1.0f / 60.0f);
+  engine::SettingsStore::write_hook_for_tests = nullptr;
+  EXPECT_EQ(writes, 1);
+  nlohmann::json stored;
+  std::ifstream(folder.path() / "store.json") >> stored;
+  EXPECT_EQ(stored["total_play_count"], 1);
+  EXPECT_EQ(stored["total_success_count"], 1);
+  EXPECT_EQ(stored.size(), 6u);  // play, success, size, time, extra looks, hint
+}
+
+class RecordsNoticeTest : public StatisticsTest {
+ protected:
+  void SetUp() override {
+    StatisticsTest::SetUp();
+    Condition::selected_lang = GameDefine::LANG::EN;
+    notice_ = root_->Add<RecordsNotice>();
+  }
+  void Seconds(float seconds) {
+    for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) world_.Step(1.0f / 60.0f);
+  }
+  std::string Shown() const {
+    return notice_->notice->ActiveInHierarchy() ? notice_->label->text : "(nothing)";
+  }
+
+  StoreFolder folder_;
+  RecordsNotice* notice_ = nullptr;
+};
+
+TEST_F(RecordsNoticeTest, AStoreThatCannotBeWrittenIsToldOnScreenAndTheGameGoesOn) {
+  // A file where the data folder should be: nothing can be written.
+  std::ofstream(folder_.path() / "data") << "not a folder";
+  world_.store().Open(folder_.path() / "data", [](const std::string&) {});
+  world_.Step(1.0f / 60.0f);
+  EXPECT_EQ(Shown(), "(nothing)");
+
+  root_->SendMessage("IncrementPlayCount");
+  world_.Step(1.0f / 60.0f);  // the frame's write fails
+  world_.Step(1.0f / 60.0f);
+  EXPECT_EQ(Shown(), "The play records could not be saved.");
+  EXPECT_EQ(sm_->total_play_count, 1);  // still counted for this run
+  Seconds(RecordsNotice::SHOW_SECONDS + 0.5f);
+  EXPECT_EQ(Shown(), "(nothing)");
+
+  // Told again for a later failure, not for every frame in between.
+  root_->SendMessage("IncrementPlayCount");
+  Seconds(0.1f);
+  EXPECT_EQ(Shown(), "The play records could not be saved.");
+}
+
+TEST_F(RecordsNoticeTest, ADamagedStoreIsToldOnceInTheChosenLanguage) {
+  std::ofstream(folder_.path() / "store.json") << "{\"total_play_count\": -3}";
+  Condition::selected_lang = GameDefine::LANG::NL;
+  world_.store().SetCountKeys(SaveStorageManager::CounterKeys());
+  world_.store().Open(folder_.path(), [](const std::string&) {});
+  world_.Step(1.0f / 60.0f);
+  EXPECT_EQ(Shown(),
+            "De speelgegevens waren beschadigd en zijn apart bewaard. Het tellen begint opnieuw.");
+  Seconds(RecordsNotice::SHOW_SECONDS + 0.5f);
+  EXPECT_EQ(Shown(), "(nothing)");
+  EXPECT_EQ(notice_->shown(), GameText::kind::NOT_SELECTED);
 }
 
 // Every value of every setting counts its own key and no other.

@@ -1,5 +1,6 @@
 #include "kit_cli.h"
 
+#include <filesystem>
 #include <optional>
 
 #include "game/core/Condition.h"
@@ -64,6 +65,18 @@ std::string Plural(int count, const std::string& one, const std::string& many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
+// The PDF's folder must be there: the PDF library only says that it
+// cannot write.
+std::string CheckOutputFolder(const std::string& out) {
+  std::filesystem::path folder = std::filesystem::path(out).parent_path();
+  if (folder.empty()) return "";
+  std::error_code ec;
+  if (std::filesystem::is_directory(folder, ec)) return "";
+  if (std::filesystem::exists(folder, ec))
+    return "--out " + out + ": \"" + folder.string() + "\" is not a folder";
+  return "--out " + out + ": there is no folder \"" + folder.string() + "\"";
+}
+
 }  // namespace
 
 int RunKitTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -107,9 +120,19 @@ int RunKitTool(const std::vector<std::string>& args, std::ostream& out, std::ost
     err << "tuvrel-kit: " << layout.error << "\n";
     return 1;
   }
+  const std::string folder_problem = CheckOutputFolder(options.out);
+  if (!folder_problem.empty()) {
+    err << "tuvrel-kit: " << folder_problem << "\n";
+    return 1;
+  }
+  std::error_code ec;
+  const bool was_there = std::filesystem::exists(options.out, ec);
   const RenderResult rendered = RenderKit(*layout.layout, options.out);
   if (!rendered.error.empty()) {
     err << "tuvrel-kit: " << rendered.error << "\n";
+    // No half-written kit is left behind (a file the PDF library could not
+    // open at all is the player's, and stays).
+    if (!was_there) std::filesystem::remove(options.out, ec);
     return 1;
   }
   const int land = counts.straight_tiles + counts.curve_tiles + counts.dead_end_tiles;
