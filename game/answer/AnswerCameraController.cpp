@@ -9,7 +9,8 @@ void AnswerCameraController::GotoMapCenter(const Map& map) {
     return;
   }
   const glm::vec3 centre = GetMapCenterPosition(map.blocks);
-  object()->SetPosition(glm::vec3(centre.x, kCameraHeight, centre.z));
+  // The camera looks down with the screen's top towards +z.
+  object()->SetPosition(glm::vec3(centre.x, kCameraHeight, centre.z - screen_offset));
   if (bg) bg->SetPosition(glm::vec3(centre.x, kBackgroundHeight, centre.z));
 }
 

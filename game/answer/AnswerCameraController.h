@@ -16,6 +16,9 @@ class AnswerCameraController : public engine::Behaviour {
 
   // The backdrop under the ruin.
   engine::Object* bg = nullptr;
+  // How far the camera stands towards the screen's bottom from the ruin's
+  // centre, so that the ruin shows above the overlay on an upright phone.
+  float screen_offset = 0.0f;
 
   void GotoMapCenter(const Map& map);
   // The mean of the tiles' world centres on the ground plane (y = 0); the

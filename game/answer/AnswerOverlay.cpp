@@ -18,7 +18,6 @@ using engine::World;
 using Kind = GameText::kind;
 namespace w = answer_widgets;
 
-constexpr glm::vec2 kColumnSize{480.0f, w::kLayoutHeight};
 constexpr glm::vec2 kPictureAt{0.0f, 230.0f};
 constexpr float kPictureSide = 440.0f;
 // The saucer comes to rest just above the creature picture.
@@ -123,8 +122,7 @@ AnswerUiManager& BuildCanvas(World& world, AnswerSceneManager& manager, Object* 
 }
 
 void BuildCreatureColumn(World& world, AnswerSceneManager& manager, AnswerUiManager& ui) {
-  Object* column = w::MakeUi(world, "CreatureColumn", manager.canvas, {0.0f, 0.0f}, kColumnSize,
-                             {0.0f, 0.5f}, {0.0f, 0.5f});
+  Object* column = w::MakeColumn(world, "CreatureColumn", manager.canvas, false);
   ui.dozo_display = BuildDozoDisplay(world, column, ui);
   manager.repeat_button = w::MakeCaptionedButton(
       world, "RepeatButton", column, {0.0f, 120.0f}, {440.0f, 130.0f}, w::kTeal, manager.object(),

@@ -17,7 +17,6 @@ using engine::World;
 using Kind = GameText::kind;
 namespace w = answer_widgets;
 
-constexpr glm::vec2 kColumnSize{480.0f, w::kLayoutHeight};
 constexpr glm::vec2 kPictureAt{0.0f, 130.0f};
 constexpr glm::vec2 kPictureSize{440.0f, 440.0f};
 
@@ -79,9 +78,8 @@ void BuildEndButtons(World& world, Object* column, AnswerSceneManager& manager) 
 }  // namespace
 
 void BuildStepColumn(World& world, AnswerSceneManager& manager, AnswerUiManager& ui) {
-  Object* column = w::MakeUi(world, "StepColumn", manager.canvas, {0.0f, 0.0f}, kColumnSize,
-                             {1.0f, 0.5f}, {1.0f, 0.5f});
-  ui.bg = w::MakeImage(world, "StepBackground", column, {0.0f, 0.0f}, kColumnSize,
+  Object* column = w::MakeColumn(world, "StepColumn", manager.canvas, true);
+  ui.bg = w::MakeImage(world, "StepBackground", column, {0.0f, 0.0f}, w::kColumnSize,
                        "Pictures/Answer/step_bg", w::kSlate);
   ui.step_normal = w::MakeText(world, "StepNormal", column, {0.0f, 440.0f}, {460.0f, 180.0f},
                                Kind::ANSWER_DESCRIPTION, {32.0f, w::kCream, true});

@@ -62,11 +62,18 @@ void AddManagerSounds(Object* map) {
   for (const std::string& clip : clips) map->Add<engine::SoundSource>()->clip = clip;
 }
 
+struct RuinView {
+  float field_of_view = kMainFieldOfView;
+  float screen_offset = 0.0f;
+};
+
 // The narrowest view from above that shows the whole ruin in the screen's
-// part left of the guidance column, the camera being over the ruin's centre.
-float RuinFieldOfView(World& world, const Object* map) {
+// part the overlay leaves free: between the two columns on a sideways screen,
+// above them on an upright one, the camera being over the ruin's centre
+// (moved towards the screen's bottom on an upright one).
+RuinView RuinViewFor(World& world, const Object* map) {
   const auto* ruin = map->Get<MaterializeMap>();
-  if (ruin == nullptr || ruin->map.blocks.empty()) return kMainFieldOfView;
+  if (ruin == nullptr || ruin->map.blocks.empty()) return {};
   const glm::vec3 centre = AnswerCameraController::GetMapCenterPosition(ruin->map.blocks);
   float half_x = 0.0f, half_z = 0.0f;
   const float hex = static_cast<float>(GameDefine::HEX_SIZE);
@@ -77,31 +84,44 @@ float RuinFieldOfView(World& world, const Object* map) {
   // A tile's reach beyond its centre, and a margin.
   half_x = (half_x + hex) * 1.08f;
   half_z = (half_z + hex) * 1.08f;
-  const glm::ivec2 screen = world.screen_size();
-  const float aspect =
-      screen.y > 0 ? static_cast<float>(screen.x) / static_cast<float>(screen.y) : 16.0f / 9.0f;
+  const glm::vec2 screen(world.screen_size());
+  const float aspect = screen.y > 0.0f ? screen.x / screen.y : 16.0f / 9.0f;
   const float distance = AnswerCameraController::kCameraHeight - GameDefine::MAP_BOTTOM_HEIGHT;
-  // The ruin is centred on the screen and must stay clear of the column at
-  // the right, a quarter of the width: half of the width is its room. The
-  // angle spans the height of a landscape screen and the width of a portrait
-  // one.
-  const float tangent = aspect >= 1.0f
-                            ? std::max(half_z / distance, half_x / (distance * aspect * 0.5f))
-                            : std::max(half_x / (distance * 0.5f), half_z * aspect / distance);
-  return std::clamp(2.0f * glm::degrees(std::atan(tangent)), 20.0f, kMainFieldOfView);
+  // The angle spans the screen's height. Sideways, the columns take a quarter
+  // of the width at each side: half of the width is the ruin's room. Upright,
+  // the ruin has the whole width and the share of the height above the
+  // columns.
+  float tangent = 0.0f;
+  float share = 1.0f;
+  if (!answer_widgets::IsUpright(screen)) {
+    tangent = std::max(half_z / distance, half_x / (distance * aspect * 0.5f));
+  } else {
+    share = std::max(answer_widgets::RuinHeightShare(screen), 0.1f);
+    tangent = std::max(half_x / (distance * aspect), half_z / (distance * share));
+  }
+  RuinView view;
+  view.field_of_view = std::clamp(2.0f * glm::degrees(std::atan(tangent)), 20.0f, kMainFieldOfView);
+  // The free part's middle stands (1 - share) / 2 of the screen's height
+  // above the screen's middle.
+  const float half_height = distance * std::tan(glm::radians(view.field_of_view) * 0.5f);
+  view.screen_offset = (1.0f - share) * half_height;
+  return view;
 }
 
 // The ruin view: the camera over the ruin's centre and a backdrop below it.
 void SetUpRuinView(World& world, Object* camera, const Object* map) {
   auto* lens = camera->Get<engine::Camera>();
-  lens->field_of_view = RuinFieldOfView(world, map);
+  const RuinView view = RuinViewFor(world, map);
+  lens->field_of_view = view.field_of_view;
   lens->clear_colour = kSeaDeep;
   Object* backdrop = world.CreateObject("RuinBackdrop");
   auto* renderer = backdrop->Add<engine::MeshRenderer>();
   renderer->mesh = engine::shapes::Box(glm::vec3(2000.0f, 1.0f, 2000.0f));
   renderer->colour = kSeaDeep;
   renderer->unlit = true;
-  camera->Add<AnswerCameraController>()->bg = backdrop;
+  auto* controller = camera->Add<AnswerCameraController>();
+  controller->bg = backdrop;
+  controller->screen_offset = view.screen_offset;
 }
 
 // The creature line-up on its meadow and the camera that films it; returns

@@ -14,11 +14,24 @@ class World;
 }  // namespace engine
 
 // Small builders for the answer scene's overlay. Positions and sizes are
-// pixels of the 1920x1080 layout, relative to the parent's anchor point.
+// pixels of the 1920x1080 layout (1080x1920 on an upright phone), relative to
+// the parent's anchor point.
 namespace answer_widgets {
 
 inline constexpr float kLayoutWidth = 1920.0f;
 inline constexpr float kLayoutHeight = 1080.0f;
+// The two columns of guidance and buttons, each as tall as the sideways
+// layout. Upright, they stand side by side at the bottom, under the ruin.
+inline constexpr glm::vec2 kColumnSize{480.0f, kLayoutHeight};
+inline constexpr float kUprightColumnMargin = 30.0f;
+
+// A phone held upright: the overlay is laid out as two columns under the ruin.
+bool IsUpright(glm::vec2 screen);
+// The overlay's layout size and fit for a screen of `screen` pixels.
+void FitCanvas(engine::Canvas& canvas, glm::vec2 screen);
+// The part of the screen's height above the columns, where the ruin shows;
+// 1 on a sideways screen, where the columns stand at the sides.
+float RuinHeightShare(glm::vec2 screen);
 
 // The palette of the answer scene.
 inline const glm::vec4 kInk{0.12f, 0.16f, 0.22f, 1.0f};
@@ -35,8 +48,12 @@ inline const glm::vec4 kBlue{0.24f, 0.42f, 0.76f, 1.0f};
 // The one button picture, white, tinted by each button's colour.
 inline constexpr const char* kButtonPicture = "Pictures/Answer/button";
 
-// The overlay with the scene's tap dispatcher, fitted to the screen's height.
+// The overlay with the scene's tap dispatcher, fitted to the screen.
 engine::Object* MakeCanvas(engine::World& world, const std::string& name);
+// A column of the overlay, at the left or the right of the screen (sideways)
+// or of its bottom (upright).
+engine::Object* MakeColumn(engine::World& world, const std::string& name, engine::Object* canvas,
+                           bool right);
 
 // The shared overlay builders.
 using ui::MakeImage;

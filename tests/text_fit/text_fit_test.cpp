@@ -137,18 +137,14 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguageAndScreen) {
   struct SceneRun {
     SCENE scene;
     float seconds;
-    bool portrait;  // laid out for an upright screen as well
   };
-  // The answer's overlay is laid out for a sideways screen only so far: on an
-  // upright one its columns run past the edges.
   const SceneRun runs[] = {
-      {SCENE::MENU, 2.0f, true}, {SCENE::CREDIT, 2.0f, true},   {SCENE::ROOM, 20.0f, true},
-      {SCENE::GAME, 3.0f, true}, {SCENE::ANSWER, 40.0f, false},
+      {SCENE::MENU, 2.0f}, {SCENE::CREDIT, 2.0f},  {SCENE::ROOM, 20.0f},
+      {SCENE::GAME, 3.0f}, {SCENE::ANSWER, 40.0f},
   };
   for (const SceneRun& run : runs)
     for (LANG lang : kLanguages)
-      for (glm::ivec2 screen : kScreens)
-        if (run.portrait || screen.x > screen.y) CheckScene(run.scene, lang, screen, run.seconds);
+      for (glm::ivec2 screen : kScreens) CheckScene(run.scene, lang, screen, run.seconds);
 }
 
 }  // namespace
