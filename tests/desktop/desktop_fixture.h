@@ -28,8 +28,7 @@ class DesktopTest : public ::testing::Test {
     options.viewer_profile = viewer;
     platform_.reset();  // one window at a time
     // The glyph atlases the build made.
-    if (world_.resources().roots().empty())
-      world_.resources().AddRoot(TUVREL_GENERATED_ASSET_DIR);
+    if (world_.resources().roots().empty()) world_.resources().AddRoot(TUVREL_GENERATED_ASSET_DIR);
     platform_ = std::make_unique<engine::desktop::DesktopPlatform>(options);
     std::string error;
     ASSERT_TRUE(platform_->Open(world_, &error)) << error;
