@@ -25,10 +25,10 @@ std::vector<char32_t> KerningLetters(const std::set<char32_t>& letters) {
 
 }  // namespace
 
-bool WriteAtlas(const AtlasSpec& spec, const std::set<char32_t>& letters, const std::string& dir,
-                std::string* error) {
+bool WriteAtlas(const AtlasSettings& atlas, const std::set<char32_t>& letters,
+                const std::string& dir, std::string* error) {
   GlyphSource source;
-  if (!source.Open(spec.language, spec.em_pixels, spec.spread, error)) return false;
+  if (!source.Open(atlas.language, atlas.em_pixels, atlas.spread, error)) return false;
   std::vector<DistanceGlyph> drawn;
   std::vector<char32_t> missing;
   for (char32_t c : letters) {
@@ -43,25 +43,25 @@ bool WriteAtlas(const AtlasSpec& spec, const std::set<char32_t>& letters, const 
   }
   std::vector<PackedRect> rects;
   for (const DistanceGlyph& g : drawn) rects.push_back({g.width, g.height, 0, 0});
-  const int height = PackRows(rects, spec.width);
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(spec.width) * height, 0);
+  const int height = PackRows(rects, atlas.width);
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(atlas.width) * height, 0);
   for (std::size_t i = 0; i < drawn.size(); ++i)
     for (int y = 0; y < drawn[i].height; ++y)
       std::copy_n(
           drawn[i].distances.begin() + static_cast<std::ptrdiff_t>(y) * drawn[i].width,
           drawn[i].width,
-          pixels.begin() + static_cast<std::ptrdiff_t>(rects[i].y + y) * spec.width + rects[i].x);
+          pixels.begin() + static_cast<std::ptrdiff_t>(rects[i].y + y) * atlas.width + rects[i].x);
 
-  const std::string base = "glyphs-" + spec.language;
-  if (!WriteGreyPng(dir + "/" + base + ".png", spec.width, height, pixels, error)) return false;
+  const std::string base = "glyphs-" + atlas.language;
+  if (!WriteGreyPng(dir + "/" + base + ".png", atlas.width, height, pixels, error)) return false;
 
   nlohmann::json metrics;
-  metrics["language"] = spec.language;
+  metrics["language"] = atlas.language;
   metrics["atlas"] = "Fonts/" + base;
-  metrics["atlas_width"] = spec.width;
+  metrics["atlas_width"] = atlas.width;
   metrics["atlas_height"] = height;
-  metrics["em_pixels"] = spec.em_pixels;
-  metrics["spread"] = spec.spread;
+  metrics["em_pixels"] = atlas.em_pixels;
+  metrics["spread"] = atlas.spread;
   // Room for Latin descenders below the face's own descent.
   const float descent = std::max(source.descent(), 0.2f);
   metrics["ascent"] = source.ascent();

@@ -6,7 +6,7 @@
 namespace glyphs {
 
 // What one language's atlas is made of.
-struct AtlasSpec {
+struct AtlasSettings {
   std::string language;
   int em_pixels = 48;
   int spread = 6;
@@ -15,7 +15,7 @@ struct AtlasSpec {
 
 // Draws the letters of the language into an atlas and writes
 // "<dir>/glyphs-<language>.png" and its metrics "<dir>/glyphs-<language>.json".
-bool WriteAtlas(const AtlasSpec& spec, const std::set<char32_t>& letters, const std::string& dir,
-                std::string* error);
+bool WriteAtlas(const AtlasSettings& atlas, const std::set<char32_t>& letters,
+                const std::string& dir, std::string* error);
 
 }  // namespace glyphs

@@ -28,12 +28,12 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::create_directories(out, ec);
   for (int i = 0; i < glyphs::kLanguageCount; ++i) {
-    glyphs::AtlasSpec spec;
-    spec.language = glyphs::Languages()[i];
-    if (!only.empty() && only != spec.language) continue;
+    glyphs::AtlasSettings atlas;
+    atlas.language = glyphs::Languages()[i];
+    if (!only.empty() && only != atlas.language) continue;
     std::string error;
-    if (!glyphs::WriteAtlas(spec, glyphs::LettersOf(spec.language), out, &error)) {
-      std::fprintf(stderr, "tuvrel-glyphs: %s: %s\n", spec.language.c_str(), error.c_str());
+    if (!glyphs::WriteAtlas(atlas, glyphs::LettersOf(atlas.language), out, &error)) {
+      std::fprintf(stderr, "tuvrel-glyphs: %s: %s\n", atlas.language.c_str(), error.c_str());
       return 1;
     }
   }
