@@ -91,7 +91,7 @@ void SdlAudioServer::Halt(const SoundSource& source) {
       }
     one_shot_channels_.erase(it);
   }
-  pending_.erase(&source);
+  pending_.Remove(source);
 }
 
 void SdlAudioServer::Start(SoundSource& source) {
@@ -113,13 +113,13 @@ void SdlAudioServer::Play(SoundSource& source, float delay) {
     }
     main_channel_.erase(it);
   }
-  pending_.erase(&source);
+  pending_.Remove(source);
   if (Load(source.world(), source.clip) == nullptr) {
     timer_.Play(source, delay);
     return;
   }
   if (delay > 0.0f) {
-    pending_[&source] = {&source, source.world().time() + delay};
+    pending_.Add(source, source.world().time() + delay);
     return;
   }
   Start(source);
@@ -144,7 +144,7 @@ void SdlAudioServer::Stop(SoundSource& source) {
 }
 
 bool SdlAudioServer::IsPlaying(const SoundSource& source) const {
-  if (pending_.count(&source) > 0) return true;
+  if (pending_.Contains(source)) return true;
   if (auto it = main_channel_.find(&source);
       it != main_channel_.end() && Owns(source, it->second) && Mix_Playing(it->second))
     return true;
@@ -161,13 +161,7 @@ void SdlAudioServer::Forget(const SoundSource& source) {
 
 void SdlAudioServer::Update(World& world) {
   const double now = world.time();
-  std::vector<SoundSource*> due;
-  for (auto& [key, pending] : pending_)
-    if (now >= pending.start - 1e-6) due.push_back(pending.source);
-  for (SoundSource* source : due) {
-    pending_.erase(source);
-    Start(*source);
-  }
+  for (SoundSource* source : pending_.TakeDue(now)) Start(*source);
   // Volumes follow their sources (a fire grows louder as it is gazed at).
   for (auto& [source, channel] : main_channel_)
     if (Owns(*source, channel)) Mix_Volume(channel, MixVolume(source->volume));

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/delayed_plays.h"
 #include "engine/headless/null_servers.h"
 #include "engine/servers.h"
 
@@ -38,10 +39,6 @@ class SdlAudioServer : public AudioServer {
   void Update(World& world) override;
 
  private:
-  struct Pending {
-    SoundSource* source = nullptr;
-    double start = 0.0;
-  };
   Mix_Chunk* Load(World& world, const std::string& clip);
   void Start(SoundSource& source);
   int StartChannel(const SoundSource& source, Mix_Chunk* chunk, int loops, float volume);
@@ -50,7 +47,7 @@ class SdlAudioServer : public AudioServer {
 
   bool open_ = false;
   std::unordered_map<std::string, Mix_Chunk*> chunks_;  // nullptr: not found
-  std::unordered_map<const SoundSource*, Pending> pending_;
+  DelayedPlays pending_;
   std::unordered_map<const SoundSource*, int> main_channel_;
   std::unordered_map<const SoundSource*, std::vector<int>> one_shot_channels_;
   std::vector<const SoundSource*> channel_owner_ = std::vector<const SoundSource*>(kChannels);

@@ -100,11 +100,11 @@ void WebAudioServer::Start(SoundSource& source) {
 
 void WebAudioServer::Play(SoundSource& source, float delay) {
   // A source plays one clip at a time: a new play restarts it.
-  pending_.erase(&source);
+  pending_.Remove(source);
   tuvrel_audio_stop(IdOf(source));
   timer_.Play(source, delay);
   if (delay > 0.0f) {
-    pending_[&source] = {&source, source.world().time() + delay};
+    pending_.Add(source, source.world().time() + delay);
     return;
   }
   Start(source);
@@ -117,7 +117,7 @@ void WebAudioServer::PlayOneShot(SoundSource& source, const std::string& clip, f
 }
 
 void WebAudioServer::Stop(SoundSource& source) {
-  pending_.erase(&source);
+  pending_.Remove(source);
   tuvrel_audio_stop(IdOf(source));
   timer_.Stop(source);
 }
@@ -127,7 +127,7 @@ bool WebAudioServer::IsPlaying(const SoundSource& source) const {
 }
 
 void WebAudioServer::Forget(const SoundSource& source) {
-  pending_.erase(&source);
+  pending_.Remove(source);
   if (auto it = ids_.find(&source); it != ids_.end()) {
     tuvrel_audio_stop(it->second);
     ids_.erase(it);
@@ -137,13 +137,7 @@ void WebAudioServer::Forget(const SoundSource& source) {
 
 void WebAudioServer::Update(World& world) {
   const double now = world.time();
-  std::vector<SoundSource*> due;
-  for (auto& [key, pending] : pending_)
-    if (now >= pending.start - 1e-6) due.push_back(pending.source);
-  for (SoundSource* source : due) {
-    pending_.erase(source);
-    Start(*source);
-  }
+  for (SoundSource* source : pending_.TakeDue(now)) Start(*source);
   timer_.Update(world);
 }
 

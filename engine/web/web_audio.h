@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/delayed_plays.h"
 #include "engine/headless/null_servers.h"
 #include "engine/servers.h"
 
@@ -29,10 +30,6 @@ class WebAudioServer : public AudioServer {
   void Update(World& world) override;
 
  private:
-  struct Pending {
-    SoundSource* source = nullptr;
-    double start = 0.0;
-  };
   // The file of a clip ("" when there is none; logged once).
   const std::string& ClipFile(World& world, const std::string& clip);
   int IdOf(const SoundSource& source);
@@ -41,7 +38,7 @@ class WebAudioServer : public AudioServer {
   NullAudioServer timer_;
   std::unordered_map<std::string, std::string> files_;
   std::unordered_map<const SoundSource*, int> ids_;
-  std::unordered_map<const SoundSource*, Pending> pending_;
+  DelayedPlays pending_;
   int next_id_ = 1;
 };
 
