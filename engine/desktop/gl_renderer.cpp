@@ -472,7 +472,7 @@ void GlRenderer::DrawOverlay(World& world, glm::ivec2 size) {
     }
     const Label& label = *item.label;
     // Sized by the same rule as every headless check of the labels.
-    const LabelLayout layout = LabelStyle(label, nullptr, item.font_scale);
+    const LabelLayout layout = LabelStyle(label, nullptr, item.font_scale, item.readable);
     TextStyle style;
     style.pixel_size = layout.style.font_size;
     style.bold = label.bold;
