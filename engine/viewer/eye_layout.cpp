@@ -67,8 +67,8 @@ glm::vec4 ViewerLayout::OverlayField(float depth) const {
   }
   hi = glm::max(lo, hi);
   // The lens squeezes the picture's corners out of the eye's half of the
-  // screen: the field shrinks about its middle until its corners and the
-  // middles of its edges land inside both eyes' viewports.
+  // screen: the field shrinks until its corners and the middles of its
+  // edges land inside both eyes' viewports.
   auto seen = [&](glm::vec2 p) {
     for (int eye = 0; eye < 2; ++eye) {
       const EyeLayout& e = eyes[eye];
@@ -84,7 +84,10 @@ glm::vec4 ViewerLayout::OverlayField(float depth) const {
     }
     return true;
   };
-  const glm::vec2 middle = (lo + hi) * 0.5f, half = (hi - lo) * 0.5f;
+  // About the overlay's middle, which both eyes see straight ahead (where
+  // a reticle marks the gaze).
+  const glm::vec2 middle = size * 0.5f;
+  const glm::vec2 half = glm::max(glm::vec2(0.0f), glm::min(middle - lo, hi - middle));
   for (float t = 1.0f; t > 0.2f; t -= 0.01f) {
     bool all = true;
     for (int i = -1; i <= 1 && all; ++i)

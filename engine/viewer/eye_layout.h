@@ -53,7 +53,8 @@ struct ViewerLayout {
   glm::vec2 OverlayAt(glm::vec2 screen, float depth) const;
   // The part of the overlay that both eyes' copies show inside what their
   // lenses let through: its pixels (min x, min y, max x, max y from the
-  // bottom left), so that texts laid out in it are seen whole by each eye.
+  // bottom left), so that texts laid out in it are seen whole by each eye;
+  // centred on the overlay's middle, which both see straight ahead.
   glm::vec4 OverlayField(float depth) const;
 };
 

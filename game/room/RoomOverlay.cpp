@@ -69,6 +69,18 @@ struct Layout {
   glm::vec2 sz;  // screen size
   float r;       // the readable em, screen pixels
   float TextWidth() const { return sz.x * 0.9f; }
+  // The give-up button in the top left corner.
+  glm::vec2 GiveUpSize() const {
+    return glm::max(glm::vec2(300, 80) * s, glm::vec2(9.0f, 1.8f) * r);
+  }
+  float Margin() const { return 24 * s; }
+  // A page's title row: at its place, beside the give-up button on a wide
+  // screen, below it where the screen is about as tall as it is wide (the
+  // goggle's viewer).
+  float TitleY(float y, glm::vec2 box) const {
+    if (sz.x > 1.5f * sz.y) return Y(y);
+    return std::min(Y(y), sz.y * 0.5f - GiveUpSize().y - 2.0f * Margin() - box.y * 0.5f);
+  }
   // A height of the layout's 1080: upright screens spread the page's rows
   // over their height, the pictures keep the width's scale.
   float Y(float y) const { return y * sz.y / 1080.0f; }
@@ -92,7 +104,8 @@ Object* BuildGeneratingPage(World& w, Object* canvas, const Layout& l) {
 
 Object* BuildChallengePage(World& w, Object* canvas, Object* manager, const Layout& l) {
   Object* page = Page(w, "PageChallenge", canvas);
-  Text(w, "Title", page, glm::vec2(0.0f, l.Y(400)), l.TextBox(120, 1, 72),
+  const glm::vec2 title = l.TextBox(120, 1, 72);
+  Text(w, "Title", page, glm::vec2(0.0f, l.TitleY(400, title)), title,
        GameText::kind::CHALLENGE_CARD, l.Font(72), room_look::kPageTitle);
   Picture(w, "Cards", page, glm::vec2(0.0f, l.Y(80)), glm::vec2(900, 420) * l.s,
           room_look::kChallengeCardsPicture, glm::vec4(1.0f));
@@ -105,10 +118,14 @@ Object* BuildChallengePage(World& w, Object* canvas, Object* manager, const Layo
 
 Object* BuildHintPage(World& w, Object* canvas, Object* manager, const Layout& l) {
   Object* page = Page(w, "PageHint", canvas);
-  Text(w, "Title", page, glm::vec2(0.0f, l.Y(420)), l.TextBox(120, 1, 72),
-       GameText::kind::HINT_CARD, l.Font(72), room_look::kPageTitle);
-  Text(w, "Text", page, glm::vec2(0.0f, l.Y(300)), l.TextBox(120, 2, 48), GameText::kind::USE_HINT,
-       l.Font(48), room_look::kPageText);
+  const glm::vec2 title = l.TextBox(120, 1, 72);
+  const float title_y = l.TitleY(420, title);
+  Text(w, "Title", page, glm::vec2(0.0f, title_y), title, GameText::kind::HINT_CARD, l.Font(72),
+       room_look::kPageTitle);
+  const glm::vec2 text = l.TextBox(120, 3, 48);
+  const float text_y = std::min(l.Y(300), title_y - (title.y + text.y) * 0.5f);
+  Text(w, "Text", page, glm::vec2(0.0f, text_y), text, GameText::kind::USE_HINT, l.Font(48),
+       room_look::kPageText);
   // The cards stand in a row centred on this point.
   Object* row = Ui(w, "CardRow", page, glm::vec2(0.0f, l.Y(-40)), glm::vec2(0.0f));
   Object* button =
@@ -147,8 +164,9 @@ Object* BuildGuidanceCanvas(World& world, Object* manager) {
   pages->page_visoro = BuildVisoroPage(world, canvas, l);
 
   // Giving up is always possible, also on later visits without pages.
-  const glm::vec2 size = glm::max(glm::vec2(300, 80) * l.s, glm::vec2(9.0f, 1.8f) * l.r);
-  const glm::vec2 corner(-l.sz.x / 2 + size.x / 2 + 24 * l.s, l.sz.y / 2 - size.y / 2 - 24 * l.s);
+  const glm::vec2 size = l.GiveUpSize();
+  const glm::vec2 corner(-l.sz.x / 2 + size.x / 2 + l.Margin(),
+                         l.sz.y / 2 - size.y / 2 - l.Margin());
   Object* give_up = Button(world, "EndGameButton", canvas, corner, size, room_look::kButtonPicture,
                            room_look::kGiveUpButton, manager, "EndThisGame");
   Text(world, "Text", give_up, glm::vec2(0.0f), size, GameText::kind::BACK_TO_MENU, l.Font(32),

@@ -81,8 +81,9 @@ TEST(ReadableTextTest, ThreeMillimetresOfTheScreen) {
     SCOPED_TRACE(c.name);
     const float per_mm = engine::PixelsPerMillimetre(c.screen, c.dots_per_inch);
     EXPECT_NEAR(engine::ReadableFontSize(c.screen, per_mm), c.pixels, 0.01f);
-    if (c.dots_per_inch == 0.0f)
+    if (c.dots_per_inch == 0.0f) {
       EXPECT_NEAR(engine::ReadableFontSize(c.screen, 0.0f), c.pixels, 0.01f);
+    }
   }
 }
 

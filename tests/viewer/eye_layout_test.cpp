@@ -110,7 +110,8 @@ TEST(EyeLayoutTest, ATouchFindsTheOverlaysPointTheLensShowsThere) {
 
 // The overlay's field is what both eyes see whole: every point of its edges,
 // put into each eye's picture and through the inverse lens, lands inside
-// that eye's viewport, and it keeps most of the picture.
+// that eye's viewport; it keeps most of the picture and its middle is the
+// overlay's, seen straight ahead.
 TEST(EyeLayoutTest, TheOverlaysFieldIsSeenWholeByBothEyes) {
   PhoneScreen six_inch;  // 133 x 75 mm, 1280 x 720
   for (const PhoneScreen& phone : {HandWorkedPhone(), six_inch})
@@ -123,6 +124,8 @@ TEST(EyeLayoutTest, TheOverlaysFieldIsSeenWholeByBothEyes) {
       const glm::vec2 size(layout.picture_size);
       EXPECT_GT(hi.x - lo.x, 0.5f * size.x);
       EXPECT_GT(hi.y - lo.y, 0.5f * size.y);
+      EXPECT_NEAR((lo.x + hi.x) * 0.5f, size.x * 0.5f, 0.5f);
+      EXPECT_NEAR((lo.y + hi.y) * 0.5f, size.y * 0.5f, 0.5f);
       for (int eye = 0; eye < 2; ++eye) {
         const auto& e = layout.eyes[eye];
         const glm::vec4 view(e.viewport);
