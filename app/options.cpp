@@ -151,6 +151,19 @@ const std::vector<OptionInfo>& OptionTable() {
          o.window_size = std::make_pair(w, h);
          return std::string();
        }},
+      {"--render-scale", "S|auto",
+       "the 3D view's resolution, 0.5 to 1 of the window's, or auto (holds the frame rate); kept",
+       [](Options& o, const std::string& v) {
+         if (v == "auto") {
+           o.render_scale = kRenderScaleAuto;
+           return std::string();
+         }
+         double scale = 0.0;
+         if (!ParseNumber(v, scale) || !(scale >= 0.5 && scale <= 1.0))
+           return "--render-scale needs a number from 0.5 to 1, or auto, not \"" + v + "\"";
+         o.render_scale = static_cast<int>(scale * 100.0 + 0.5);
+         return std::string();
+       }},
       {"--screenshot", "FILE", "write a PNG of the frame given by --at-frame to FILE",
        [](Options& o, const std::string& v) {
          if (v.empty()) return std::string("--screenshot needs a file name");
