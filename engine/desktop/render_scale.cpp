@@ -35,9 +35,9 @@ void RenderScaleGovernor::Frame(double seconds, double budget) {
     if (scale_ <= kMinRenderScale) return;
     if (trying_up_) try_after_ = std::min(try_after_ * 2, kLongestTryFrames);
     trying_up_ = false;
-    // The time goes with the pixels, the square of the scale; a bit more
-    // than the estimate, as a frame also has a part that does not shrink.
-    const double wanted = scale_ * std::sqrt(budget / average_) - kRenderScaleStep;
+    // The time goes with the pixels, the square of the scale (a frame also
+    // has a part that does not shrink: a step more follows if need be).
+    const double wanted = scale_ * std::sqrt(budget / average_);
     const float lower = std::min(scale_ - kRenderScaleStep, static_cast<float>(wanted));
     Change(std::max(kMinRenderScale, OnStep(lower)));
     return;
