@@ -16,8 +16,10 @@ namespace {
 constexpr int kText3DPixels = 128;
 constexpr int kHelpPixels = 20;
 constexpr int kPurgeEveryFrames = 300;
-// Meshes at least this large (the farthest vertex from their origin, in
-// world units) have their depth drawn before the colours.
+// Stone meshes at least this large (the farthest vertex from their origin,
+// in world units) have their depth drawn before the colours. The other
+// surfaces shade cheaply enough that a depth pass of theirs costs more
+// than it saves.
 constexpr float kOccluderRadius = 4.0f;
 // How much of the view the water's colour covers with the eye at the surface.
 constexpr float kSurfaceWashOpacity = 0.8f;
@@ -314,7 +316,7 @@ void GlRenderer::RenderView(World& world, const CameraDraw& camera, glm::vec3 ey
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   // Near first, so that hidden stone is not shaded at all; and the large
-  // solid meshes' depth before any colour, since one merged ruin has no near
+  // stone meshes' depth before any colour, since one merged ruin has no near
   // and far of its own. Small meshes are not worth a draw call of their own.
   SortFrontToBack(scene_.opaque, eye);
   DrawDepth(scene_.opaque, view);
@@ -415,6 +417,7 @@ void GlRenderer::DrawDepth(const std::vector<MeshDraw>& draws, const View& view)
         std::max({glm::length(glm::vec3(draw.model[0])), glm::length(glm::vec3(draw.model[1])),
                   glm::length(glm::vec3(draw.model[2]))});
     if (entry.radius * scale < kOccluderRadius) continue;
+    if (draw.surface != Surface::Stone || draw.unlit) continue;
     glUniformMatrix4fv(depth_model_, 1, GL_FALSE, &draw.model[0][0]);
     glBindVertexArray(entry.vao);
     glDrawElements(GL_TRIANGLES, entry.count, GL_UNSIGNED_INT, nullptr);
