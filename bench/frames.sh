@@ -70,11 +70,11 @@ for scene in "${scenes[@]}"; do
   # The median and the 95th percentile by rank.
   cpu=$(tail -n +2 "$stats" | sort -g -k3 | awk '{ c[NR] = $3 } END { if (NR) print c[int((NR + 1) / 2)] }')
   tail -n +2 "$stats" | sort -g -k2 | awk -v scene="$scene" -v cpu="${cpu:-0}" '
-    { ms[NR] = $2; draws[NR] = $4; last = $1; scale[$1] = $5 }
+    { ms[NR] = $2; draws[NR] = $4; if ($1 + 0 >= last) { last = $1 + 0; final = $5 } }
     END {
       if (NR == 0) { printf "%-10s no frames\n", scene; exit }
       m = int((NR + 1) / 2); p = int(NR * 0.95 + 0.5); if (p < 1) p = 1
       printf "%-10s %6.2fms %6.2fms %8.1f %6.2fms %12d %6.2f\n", scene, ms[m], ms[p], 1000 / ms[m],
-             cpu, draws[m], scale[last]
+             cpu, draws[m], final
     }'
 done
