@@ -22,8 +22,9 @@ TEST(OptionsTest, ReadsEveryKindOfOption) {
 
 // The render scale in per cent, or the automatic one.
 TEST(OptionsTest, ReadsTheRenderScale) {
-  const std::pair<const char*, int> cases[] = {
-      {"0.5", 50}, {"0.75", 75}, {"1", 100}, {"auto", app::kRenderScaleAuto}};
+  const std::pair<const char*, int> cases[] = {{"0.5", 50},  {"0.75", 75},
+                                               {".8", 80},   {"1", 100},
+                                               {"1.0", 100}, {"auto", app::kRenderScaleAuto}};
   for (const auto& [value, percent] : cases) {
     app::ParseResult r = app::ParseOptions({"--render-scale", value});
     ASSERT_EQ(r.error, "") << value;
@@ -51,6 +52,8 @@ TEST(OptionsTest, BadInputNamesTheOption) {
       {{"--render-scale", "0.4"}, "--render-scale"},
       {{"--render-scale", "1.5"}, "--render-scale"},
       {{"--render-scale", "half"}, "--render-scale"},
+      {{"--render-scale", "0.6.1"}, "--render-scale"},
+      {{"--render-scale", "."}, "--render-scale"},
   };
   for (const auto& [args, name] : cases) {
     app::ParseResult r = app::ParseOptions(args);
