@@ -134,9 +134,6 @@ bool GlRenderer::Init(GlDialect dialect, std::string* error) {
       !ui_program_.Build("overlay", dialect, shaders::kUiVertex, shaders::kUiFragment, error) ||
       !lens_program_.Build("lens", dialect, shaders::kLensVertex, shaders::kLensFragment, error))
     return false;
-  depth_model_ = depth_program_.Uniform("u_model");
-  mesh_model_ = mesh_program_.Uniform("u_model");
-  mesh_normal_ = mesh_program_.Uniform("u_normal");
   mesh_colour_ = mesh_program_.Uniform("u_colour");
   mesh_unlit_ = mesh_program_.Uniform("u_unlit");
   mesh_surface_ = mesh_program_.Uniform("u_surface");
@@ -158,6 +155,7 @@ bool GlRenderer::Init(GlDialect dialect, std::string* error) {
   SetAttributes(true);
   glBindVertexArray(0);
   dot_texture_ = MakeDotTexture();
+  instances_.Init();
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   ready_ = true;
   return true;
@@ -171,6 +169,8 @@ void GlRenderer::Draw(World& world) {
   if (!frame_.Resize(window_)) return;
   OpenFonts(world);
   BuildSceneDrawList(world, scene_);
+  PrepareMeshes(world, scene_.opaque);
+  PrepareMeshes(world, scene_.transparent);
   particles_.Update(scene_.emitters, world.delta_time());
   particles_.Collect(billboards_);
 
@@ -198,9 +198,7 @@ void GlRenderer::Draw(World& world) {
       DrawFade(world, eye_size);
     }
     frame_.Bind();
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (int eye = 0; eye < 2; ++eye) DrawLens(eye);
+    DrawLens();
   } else {
     frame_.Bind();
     RenderCameras(world, window_, -1);
@@ -272,14 +270,21 @@ void GlRenderer::RenderView(World& world, const CameraDraw& camera, glm::vec3 ey
   // Near first, so that hidden stone is not shaded at all; and the large
   // solid meshes' depth before any colour, since one merged ruin has no near
   // and far of its own. Small meshes are not worth a draw call of their own.
-  SortFrontToBack(scene_.opaque, eye);
-  DrawDepth(scene_.opaque, view);
-  DrawMeshes(world, scene_.opaque, view);
+  const Frustum frustum(view.view_projection);
+  ShownIn(frustum, scene_.opaque, shown_);
+  std::erase_if(shown_,
+                [this](std::uint32_t i) { return scene_.opaque[i].radius < kOccluderRadius; });
+  BatchSolid(scene_.opaque, shown_, eye, Grouping::Mesh, batches_);
+  DrawDepth(scene_.opaque, batches_, view);
+  ShownIn(frustum, scene_.opaque, shown_);
+  BatchSolid(scene_.opaque, shown_, eye, Grouping::Look, batches_);
+  DrawMeshes(scene_.opaque, batches_, view);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  SortBackToFront(scene_.transparent, eye);
-  DrawMeshes(world, scene_.transparent, view);
+  ShownIn(frustum, scene_.transparent, shown_);
+  BatchSeeThrough(scene_.transparent, shown_, eye, batches_);
+  DrawMeshes(scene_.transparent, batches_, view);
   // Texts after the see-through meshes, so that a board in front of the
   // water's surface is not washed over by it.
   DrawTexts(view);
@@ -315,8 +320,22 @@ void GlRenderer::SetFog(GlProgram& program, const View& view) {
   program.Set("u_tint", view.underwater ? e.water_tint : glm::vec3(1.0f));
 }
 
-void GlRenderer::DrawMeshes(World& world, std::vector<MeshDraw>& draws, const View& view) {
-  if (draws.empty()) return;
+void GlRenderer::PrepareMeshes(World& world, std::vector<MeshDraw>& draws) {
+  for (MeshDraw& draw : draws) {
+    std::string problem;
+    const GlMeshCache::Entry& entry = meshes_.Get(draw.renderer->mesh, &problem);
+    if (!problem.empty())
+      world.Log("mesh of \"" + draw.renderer->object()->name() + "\": " + problem);
+    const float scale =
+        std::max({glm::length(glm::vec3(draw.model[0])), glm::length(glm::vec3(draw.model[1])),
+                  glm::length(glm::vec3(draw.model[2]))});
+    draw.radius = entry.valid ? entry.radius * scale : -1.0f;
+  }
+}
+
+void GlRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const DrawBatches& batches,
+                            const View& view) {
+  if (batches.runs.empty()) return;
   mesh_program_.Use();
   SetFog(mesh_program_, view);
   const RenderEnvironment& e = *view.environment;
@@ -330,39 +349,28 @@ void GlRenderer::DrawMeshes(World& world, std::vector<MeshDraw>& draws, const Vi
   mesh_program_.Set("u_water_height", e.water_height);
   mesh_program_.Set("u_has_water", e.has_water ? 1.0f : 0.0f);
   mesh_program_.Set("u_waves", e.wave_strength);
-  for (const MeshDraw& draw : draws) {
-    std::string problem;
-    const GlMeshCache::Entry& entry = meshes_.Get(draw.renderer->mesh, &problem);
-    if (!problem.empty())
-      world.Log("mesh of \"" + draw.renderer->object()->name() + "\": " + problem);
-    if (!entry.valid) continue;
-    glUniformMatrix4fv(mesh_model_, 1, GL_FALSE, &draw.model[0][0]);
-    glUniformMatrix3fv(mesh_normal_, 1, GL_FALSE, &draw.normal_matrix[0][0]);
+  instances_.Upload(draws, batches.order);
+  for (const DrawRun& run : batches.runs) {
+    const MeshDraw& draw = draws[batches.order[run.first]];
     glUniform4f(mesh_colour_, draw.colour.r, draw.colour.g, draw.colour.b, draw.colour.a);
     glUniform1i(mesh_unlit_, draw.unlit ? 1 : 0);
     glUniform1i(mesh_surface_, static_cast<int>(draw.surface));
-    glBindVertexArray(entry.vao);
-    glDrawElements(GL_TRIANGLES, entry.count, GL_UNSIGNED_INT, nullptr);
+    instances_.Draw(meshes_.Get(draw.renderer->mesh, nullptr), run.first, run.count);
     ++draw_calls_;
   }
   glBindVertexArray(0);
 }
 
-void GlRenderer::DrawDepth(const std::vector<MeshDraw>& draws, const View& view) {
-  if (draws.empty()) return;
+void GlRenderer::DrawDepth(const std::vector<MeshDraw>& draws, const DrawBatches& batches,
+                           const View& view) {
+  if (batches.runs.empty()) return;
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   depth_program_.Use();
   depth_program_.Set("u_view_projection", view.view_projection);
-  for (const MeshDraw& draw : draws) {
-    const GlMeshCache::Entry& entry = meshes_.Get(draw.renderer->mesh, nullptr);
-    if (!entry.valid) continue;
-    const float scale =
-        std::max({glm::length(glm::vec3(draw.model[0])), glm::length(glm::vec3(draw.model[1])),
-                  glm::length(glm::vec3(draw.model[2]))});
-    if (entry.radius * scale < kOccluderRadius) continue;
-    glUniformMatrix4fv(depth_model_, 1, GL_FALSE, &draw.model[0][0]);
-    glBindVertexArray(entry.vao);
-    glDrawElements(GL_TRIANGLES, entry.count, GL_UNSIGNED_INT, nullptr);
+  instances_.Upload(draws, batches.order);
+  for (const DrawRun& run : batches.runs) {
+    const MeshDraw& draw = draws[batches.order[run.first]];
+    instances_.Draw(meshes_.Get(draw.renderer->mesh, nullptr), run.first, run.count);
     ++draw_calls_;
   }
   glBindVertexArray(0);
@@ -507,28 +515,39 @@ void GlRenderer::DrawFade(World& world, glm::ivec2 size) {
   glBindVertexArray(0);
 }
 
-void GlRenderer::DrawLens(int eye) {
-  const viewer::EyeLayout& lens = layout_.eyes[eye];
-  glViewport(lens.viewport.x, lens.viewport.y, lens.viewport.z, lens.viewport.w);
+// One pass over the whole window draws both eyes through their lenses and
+// the black around them.
+void GlRenderer::DrawLens() {
+  glViewport(0, 0, window_.x, window_.y);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   lens_program_.Use();
-  lens_program_.Set("u_texture", 0);
+  lens_program_.Set("u_left", 0);
+  lens_program_.Set("u_right", 1);
   glm::vec4 k(0.0f);
   const std::vector<float>& coefficients = layout_.lens.coefficients();
   for (std::size_t i = 0; i < coefficients.size() && i < 4; ++i)
     k[static_cast<int>(i)] = coefficients[i];
   lens_program_.Set("u_k", k);
-  lens_program_.Set("u_lens_centre", lens.lens_centre);
-  lens_program_.Set("u_pixels_per_tan", lens.pixels_per_tan);
-  lens_program_.Set("u_tan", glm::vec4(lens.left, lens.right, lens.bottom, lens.top));
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, eyes_[eye].texture());
+  static const char* const kViewport[2] = {"u_viewport[0]", "u_viewport[1]"};
+  static const char* const kCentre[2] = {"u_lens_centre[0]", "u_lens_centre[1]"};
+  static const char* const kPerTan[2] = {"u_pixels_per_tan[0]", "u_pixels_per_tan[1]"};
+  static const char* const kTan[2] = {"u_tan[0]", "u_tan[1]"};
+  for (int eye = 0; eye < 2; ++eye) {
+    const viewer::EyeLayout& lens = layout_.eyes[eye];
+    lens_program_.Set(kViewport[eye], glm::vec4(lens.viewport));
+    lens_program_.Set(kCentre[eye], lens.lens_centre);
+    lens_program_.Set(kPerTan[eye], lens.pixels_per_tan);
+    lens_program_.Set(kTan[eye], glm::vec4(lens.left, lens.right, lens.bottom, lens.top));
+    glActiveTexture(GL_TEXTURE0 + eye);
+    glBindTexture(GL_TEXTURE_2D, eyes_[eye].texture());
+  }
   glBindVertexArray(quad_vao_);
   glDrawArrays(GL_TRIANGLES, 0, 6);
   ++draw_calls_;
   glBindVertexArray(0);
-  glViewport(0, 0, window_.x, window_.y);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glActiveTexture(GL_TEXTURE0);
 }
 
 void GlRenderer::OpenFonts(World& world) {

@@ -8,12 +8,14 @@
 #include "engine/desktop/cardboard.h"
 #include "engine/desktop/fonts.h"
 #include "engine/desktop/gl_framebuffer.h"
+#include "engine/desktop/gl_instances.h"
 #include "engine/desktop/gl_mesh_cache.h"
 #include "engine/desktop/gl_program.h"
 #include "engine/desktop/gl_textures.h"
 #include "engine/desktop/particles.h"
 #include "engine/desktop/scene_draw_list.h"
 #include "engine/desktop/ui_draw_list.h"
+#include "engine/desktop/view_batches.h"
 #include "engine/render_environment.h"
 #include "engine/servers.h"
 
@@ -78,8 +80,10 @@ class GlRenderer : public RenderServer {
   void RenderView(World& world, const CameraDraw& camera, glm::vec3 eye, glm::ivec2 size,
                   bool clear_colour, const viewer::EyeLayout* lens = nullptr);
   void SetFog(GlProgram& program, const View& view);
-  void DrawMeshes(World& world, std::vector<MeshDraw>& draws, const View& view);
-  void DrawDepth(const std::vector<MeshDraw>& draws, const View& view);
+  // Uploads the frame's meshes where needed and measures their bounds.
+  void PrepareMeshes(World& world, std::vector<MeshDraw>& draws);
+  void DrawMeshes(const std::vector<MeshDraw>& draws, const DrawBatches& batches, const View& view);
+  void DrawDepth(const std::vector<MeshDraw>& draws, const DrawBatches& batches, const View& view);
   void DrawTexts(const View& view);
   void DrawParticles(const View& view);
   void DrawSurfaceWash(const View& view, glm::ivec2 size);
@@ -88,13 +92,14 @@ class GlRenderer : public RenderServer {
   void DrawRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour, const GlTexture* texture, int mode,
                 glm::ivec2 screen);
   void DrawFade(World& world, glm::ivec2 size);
-  void DrawLens(int eye);
+  void DrawLens();
   void DrawHelp(World& world);
   void OpenFonts(World& world);
 
   FontLibrary* fonts_;
   GlTextures textures_;
   GlMeshCache meshes_;
+  GlInstances instances_;
   ParticleSimulator particles_;
   GlProgram mesh_program_;
   GlProgram depth_program_;
@@ -106,8 +111,7 @@ class GlRenderer : public RenderServer {
   GLuint particle_vao_ = 0;
   GLuint particle_vbo_ = 0;
   GLuint dot_texture_ = 0;
-  GLint depth_model_ = -1;
-  GLint mesh_model_ = -1, mesh_normal_ = -1, mesh_colour_ = -1, mesh_unlit_ = -1;
+  GLint mesh_colour_ = -1, mesh_unlit_ = -1;
   GLint mesh_surface_ = -1;
 
   GlFramebuffer frame_;
@@ -121,6 +125,8 @@ class GlRenderer : public RenderServer {
   bool ready_ = false;
 
   SceneDrawList scene_;
+  std::vector<std::uint32_t> shown_;
+  DrawBatches batches_;
   std::vector<UiDraw> ui_;
   std::vector<Billboard> billboards_;
   std::vector<float> particle_vertices_;

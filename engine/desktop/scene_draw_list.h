@@ -20,6 +20,9 @@ struct MeshDraw {
   glm::mat4 model{1.0f};
   glm::mat3 normal_matrix{1.0f};
   glm::vec3 centre{0.0f};  // the object's world position, for sorting
+  // The bounding sphere about `centre`, measured by the renderer from the
+  // mesh it holds on the device; negative: not drawn.
+  float radius = 0.0f;
   glm::vec4 colour{1.0f};
   bool unlit = false;
   Surface surface = Surface::Plain;
