@@ -93,6 +93,13 @@ GLuint MakeDotTexture() {
   return id;
 }
 
+// The mesh that the view draws for the run starting at `first`.
+const std::shared_ptr<const Mesh>& ShownMesh(const std::vector<MeshDraw>& draws,
+                                             const DrawBatches& batches, std::uint32_t first) {
+  const std::uint32_t i = batches.order[first];
+  return batches.far[i] ? draws[i].renderer->far_mesh : draws[i].renderer->mesh;
+}
+
 void SetAttributes(bool with_colour) {
   const GLsizei stride = (with_colour ? 9 : 5) * sizeof(float);
   glEnableVertexAttribArray(0);
@@ -271,18 +278,18 @@ void GlRenderer::RenderView(World& world, const CameraDraw& camera, glm::vec3 ey
   // solid meshes' depth before any colour, since one merged ruin has no near
   // and far of its own. Small meshes are not worth a draw call of their own.
   const Frustum frustum(view.view_projection);
-  ShownIn(frustum, scene_.opaque, shown_);
+  ShownIn(frustum, eye, scene_.opaque, shown_);
   std::erase_if(shown_,
                 [this](std::uint32_t i) { return scene_.opaque[i].radius < kOccluderRadius; });
   BatchSolid(scene_.opaque, shown_, eye, Grouping::Mesh, batches_);
   DrawDepth(scene_.opaque, batches_, view);
-  ShownIn(frustum, scene_.opaque, shown_);
+  ShownIn(frustum, eye, scene_.opaque, shown_);
   BatchSolid(scene_.opaque, shown_, eye, Grouping::Look, batches_);
   DrawMeshes(scene_.opaque, batches_, view);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  ShownIn(frustum, scene_.transparent, shown_);
+  ShownIn(frustum, eye, scene_.transparent, shown_);
   BatchSeeThrough(scene_.transparent, shown_, eye, batches_);
   DrawMeshes(scene_.transparent, batches_, view);
   // Texts after the see-through meshes, so that a board in front of the
@@ -330,6 +337,11 @@ void GlRenderer::PrepareMeshes(World& world, std::vector<MeshDraw>& draws) {
         std::max({glm::length(glm::vec3(draw.model[0])), glm::length(glm::vec3(draw.model[1])),
                   glm::length(glm::vec3(draw.model[2]))});
     draw.radius = entry.valid ? entry.radius * scale : -1.0f;
+    if (draw.far_mesh != nullptr) {
+      meshes_.Get(draw.renderer->far_mesh, &problem);
+      if (!problem.empty())
+        world.Log("far mesh of \"" + draw.renderer->object()->name() + "\": " + problem);
+    }
   }
 }
 
@@ -355,7 +367,9 @@ void GlRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const DrawBatche
     glUniform4f(mesh_colour_, draw.colour.r, draw.colour.g, draw.colour.b, draw.colour.a);
     glUniform1i(mesh_unlit_, draw.unlit ? 1 : 0);
     glUniform1i(mesh_surface_, static_cast<int>(draw.surface));
-    instances_.Draw(meshes_.Get(draw.renderer->mesh, nullptr), run.first, run.count);
+    const GlMeshCache::Entry& entry = meshes_.Get(ShownMesh(draws, batches, run.first), nullptr);
+    if (!entry.valid) continue;
+    instances_.Draw(entry, run.first, run.count);
     ++draw_calls_;
   }
   glBindVertexArray(0);
@@ -369,8 +383,9 @@ void GlRenderer::DrawDepth(const std::vector<MeshDraw>& draws, const DrawBatches
   depth_program_.Set("u_view_projection", view.view_projection);
   instances_.Upload(draws, batches.order);
   for (const DrawRun& run : batches.runs) {
-    const MeshDraw& draw = draws[batches.order[run.first]];
-    instances_.Draw(meshes_.Get(draw.renderer->mesh, nullptr), run.first, run.count);
+    const GlMeshCache::Entry& entry = meshes_.Get(ShownMesh(draws, batches, run.first), nullptr);
+    if (!entry.valid) continue;
+    instances_.Draw(entry, run.first, run.count);
     ++draw_calls_;
   }
   glBindVertexArray(0);

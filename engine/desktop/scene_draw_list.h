@@ -16,6 +16,9 @@ namespace engine::desktop {
 // One mesh to draw, with its placement in the world.
 struct MeshDraw {
   const Mesh* mesh = nullptr;
+  // Drawn instead beyond `far_distance` (0: never); none: nothing drawn.
+  const Mesh* far_mesh = nullptr;
+  float far_distance = 0.0f;
   const MeshRenderer* renderer = nullptr;
   glm::mat4 model{1.0f};
   glm::mat3 normal_matrix{1.0f};

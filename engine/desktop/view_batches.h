@@ -32,12 +32,21 @@ struct DrawRun {
 struct DrawBatches {
   std::vector<std::uint32_t> order;
   std::vector<DrawRun> runs;
-  std::vector<float> distance;  // by draw index: squared distance to the eye
+  // By draw index: the squared distance to the eye, and whether the draw is
+  // so far that its far mesh is drawn.
+  std::vector<float> distance;
+  std::vector<std::uint8_t> far;
+
+  // The mesh drawn for draws[i], or none.
+  const Mesh* Shown(const std::vector<MeshDraw>& draws, std::uint32_t i) const {
+    return far[i] ? draws[i].far_mesh : draws[i].mesh;
+  }
 };
 
 // Which draws the view sees: those whose bounding sphere (`centre`,
-// `radius`) meets the frustum; a negative radius is never drawn.
-void ShownIn(const Frustum& frustum, const std::vector<MeshDraw>& draws,
+// `radius`) meets the frustum; a negative radius is never drawn, nor a draw
+// beyond its far distance without a far mesh.
+void ShownIn(const Frustum& frustum, glm::vec3 eye, const std::vector<MeshDraw>& draws,
              std::vector<std::uint32_t>& shown);
 
 // How draws become one call.
