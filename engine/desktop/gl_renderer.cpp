@@ -279,11 +279,14 @@ void GlRenderer::RenderView(World& world, const CameraDraw& camera, glm::vec3 ey
   // and far of its own. Small meshes are not worth a draw call of their own.
   const Frustum frustum(view.view_projection);
   ShownIn(frustum, eye, scene_.opaque, shown_);
-  std::erase_if(shown_,
-                [this](std::uint32_t i) { return scene_.opaque[i].radius < kOccluderRadius; });
+  std::erase_if(shown_, [this](std::uint32_t i) {
+    const MeshDraw& d = scene_.opaque[i];
+    return !d.depth_only && (d.radius < kOccluderRadius || !d.own_depth);
+  });
   BatchSolid(scene_.opaque, shown_, eye, Grouping::Mesh, batches_);
   DrawDepth(scene_.opaque, batches_, view);
   ShownIn(frustum, eye, scene_.opaque, shown_);
+  std::erase_if(shown_, [this](std::uint32_t i) { return scene_.opaque[i].depth_only; });
   BatchSolid(scene_.opaque, shown_, eye, Grouping::Look, batches_);
   DrawMeshes(scene_.opaque, batches_, view);
   glEnable(GL_BLEND);

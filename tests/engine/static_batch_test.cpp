@@ -200,4 +200,41 @@ TEST_F(StaticBatchTest, NothingToMergeMakesNothing) {
   EXPECT_TRUE(engine::StaticBatch(world_, {}).empty());
 }
 
+// The solid batches' depth as one mesh in the world's place, exactly where
+// the batches draw their colours; see-through batches keep their own depth.
+TEST_F(StaticBatchTest, TheSolidBatchesDepthIsOneMeshWhereTheyStand) {
+  Object* grey = world_.CreateObject("grey");
+  grey->SetPosition(glm::vec3(10, 2, 0));
+  Show(grey, kGrey);
+  Object* red = world_.CreateObject("red");
+  red->SetPosition(glm::vec3(-3, 0, 7));
+  Show(red, kRed);
+  Object* water = world_.CreateObject("water");
+  Show(water, glm::vec4(0.1f, 0.3f, 0.9f, 0.4f));
+  const std::vector<Object*> batches = engine::StaticBatch(world_, {grey, red, water});
+  Object* occluder = engine::StaticOccluder(world_, batches);
+  ASSERT_NE(occluder, nullptr);
+  const auto* depth = occluder->Get<MeshRenderer>();
+  EXPECT_TRUE(depth->depth_only);
+  ASSERT_EQ(depth->mesh->positions.size(), 6u);
+  ASSERT_EQ(depth->mesh->indices.size(), 6u);
+  std::size_t next = 0;
+  for (Object* batch : batches) {
+    const auto* renderer = batch->Get<MeshRenderer>();
+    const bool solid = renderer->colour.a >= 0.999f;
+    EXPECT_EQ(renderer->own_depth, !solid);
+    if (!solid) continue;
+    const glm::mat4 model = batch->WorldMatrix();
+    for (std::uint32_t index : renderer->mesh->indices) {
+      const glm::vec3 p = depth->mesh->positions[depth->mesh->indices[next++]];
+      EXPECT_EQ(p, glm::vec3(model * glm::vec4(renderer->mesh->positions[index], 1.0f)));
+    }
+  }
+  // A single solid batch is its own depth already.
+  engine::World other;
+  Object* alone = other.CreateObject("alone");
+  Show(alone, kGrey);
+  EXPECT_EQ(engine::StaticOccluder(other, engine::StaticBatch(other, {alone})), nullptr);
+}
+
 }  // namespace
