@@ -89,7 +89,9 @@ Object* StaticOccluder(World& world, const std::vector<Object*>& batches) {
   std::vector<MeshRenderer*> covered;
   for (Object* batch : batches) {
     auto* renderer = batch != nullptr ? batch->Get<MeshRenderer>() : nullptr;
-    if (renderer == nullptr || !renderer->mesh || renderer->colour.a < 0.999f) continue;
+    if (renderer == nullptr || !renderer->mesh || renderer->colour.a < 0.999f ||
+        renderer->surface != Surface::Stone || renderer->unlit)
+      continue;
     const Mesh& mesh = *renderer->mesh;
     if (depth.positions.size() + mesh.positions.size() > std::numeric_limits<std::uint32_t>::max())
       continue;
