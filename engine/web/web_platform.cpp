@@ -84,6 +84,10 @@ bool WebPlatform::Open(World& world, std::string* error) {
   world.set_system(std::make_unique<WebSystem>(options_.language));
   world.input().set_source(input_.get());
   UpdateSizes();
+  // A copy that the browser could not keep is a failed write of the store,
+  // told to the player as the desktop's are.
+  storage_.set_failure_reporter(
+      [&world](const std::string& message) { world.store().ReportFailedWrite(message); });
   if (!options_.store_file.empty()) storage_.SaveIfChanged(options_.store_file);
   return true;
 }
