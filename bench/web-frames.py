@@ -214,7 +214,8 @@ def main():
         sys.exit(f"bench/web-frames.py: --frames needs at least {2 * WARM_FRAMES}")
 
     print(f"{SIZE[0]}x{SIZE[1]}, {args.frames} frames, desktop LP_NUM_THREADS={args.threads}, "
-          f"{args.runs} run(s) a scene")
+          f"{args.runs} run(s) a scene, load average {os.getloadavg()[0]:.0f} on {os.cpu_count()} "
+          "cores at the start")
     print(f"{'scene':<10} | {'desktop: median':>15} {'p95':>9} {'cpu':>9} {'draws':>6} | "
           f"{'web: median':>11} {'p95':>9} {'cpu':>9} {'(page':>8} {'gpu)':>8} {'draws':>6} | "
           f"{'web/desktop: median':>19} {'cpu':>5}")
