@@ -2,8 +2,8 @@
 """The web build's frame time beside the desktop's, scene by scene.
 
   bench/web-frames.py [--site DIR] [--build DIR] [--frames N] [--threads N]
-                      [--renderer llvmpipe|swiftshader] [--runs N]
-                      [--chromium PATH] [SCENE...]
+                      [--render-scale S] [--renderer llvmpipe|swiftshader]
+                      [--runs N] [--chromium PATH] [SCENE...]
 
 Each scene is played at 1280x720 with one fixed 1/60 s step a frame drawn
 as fast as it can be (--fast on the desktop, fast=1 in the page), N frames
@@ -18,7 +18,8 @@ are left out of the figures:
   own cost) or with chromium's own SwiftShader (--renderer swiftshader,
   what the browser tests use). Each frame waits until the browser has
   drawn it, as the desktop's swap does.
-LP_NUM_THREADS is --threads (2 unless told) for both.
+LP_NUM_THREADS is --threads (2 unless told) and the render scale of the
+three-dimensional views --render-scale (0.5 to 1; 1 unless told) for both.
 
 Printed for each: the median and 95th-percentile frame time, the CPU time
 a frame (the mean over the measured frames: the desktop's process; all of
@@ -74,7 +75,7 @@ def median_run(runs):
     return sorted(runs, key=lambda r: r["median"])[(len(runs) - 1) // 2]
 
 
-def desktop_run(build, args, frames):
+def desktop_run(build, args, frames, scale):
     tuvrel = os.path.join(build, "app", "tuvrel")
     if not os.access(tuvrel, os.X_OK):
         sys.exit(f"bench/web-frames.py: no {tuvrel}; build it first "
@@ -83,6 +84,7 @@ def desktop_run(build, args, frames):
         stats = os.path.join(work, "stats.txt")
         command = ["xvfb-run", "-a", "-s", f"-screen 0 {SIZE[0]}x{SIZE[1]}x24", tuvrel, *args,
                    "--lang", "en", "--fast", "--frames", str(frames), "--seed", "1",
+                   "--render-scale", scale,
                    "--size", f"{SIZE[0]}x{SIZE[1]}", "--data-dir", os.path.join(work, "data"),
                    "--frame-stats", stats]
         env = dict(os.environ, LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy")
@@ -154,11 +156,11 @@ def process_tree_cpu_ms(root):
     return total
 
 
-def web_run(server, chromium, renderer, address, frames):
+def web_run(server, chromium, renderer, address, frames, scale):
     browser = cdp.Browser(chromium, SIZE, renderer=renderer)
     try:
         browser.call("Page.addScriptToEvaluateOnNewDocument", source=FRAME_STATS)
-        browser.open(server.url(f"?lang=en&seed=1&fast=1&{address}"))
+        browser.open(server.url(f"?lang=en&seed=1&fast=1&scale={scale}&{address}"))
         browser.wait_for(f"globalThis.tuvrelFrameStats.length > {WARM_FRAMES}", 300,
                          "the first frames")
         cpu_start = process_tree_cpu_ms(browser.process.pid)
@@ -197,6 +199,7 @@ def main():
     parser.add_argument("--frames", type=int, default=300)
     parser.add_argument("--threads", type=int, default=2)
     parser.add_argument("--runs", type=int, default=1)
+    parser.add_argument("--render-scale", default="1")
     parser.add_argument("--chromium", default="chromium")
     parser.add_argument("--renderer", choices=sorted(cdp.RENDERERS), default="llvmpipe")
     parser.add_argument("scenes", nargs="*")
@@ -210,10 +213,18 @@ def main():
             sys.exit(f"bench/web-frames.py: unknown scene \"{scene}\" (known: {', '.join(SCENES)})")
     if not os.path.isfile(os.path.join(args.site, "tuvrel.wasm")):
         sys.exit(f"bench/web-frames.py: no {args.site}/tuvrel.wasm; build it first (scripts/web --build)")
+    try:
+        scale_ok = 0.5 <= float(args.render_scale) <= 1.0
+    except ValueError:
+        scale_ok = False
+    if not scale_ok:
+        sys.exit(f"bench/web-frames.py: --render-scale needs a number from 0.5 to 1, "
+                 f"not \"{args.render_scale}\"")
     if args.frames < 2 * WARM_FRAMES:
         sys.exit(f"bench/web-frames.py: --frames needs at least {2 * WARM_FRAMES}")
 
-    print(f"{SIZE[0]}x{SIZE[1]}, {args.frames} frames, desktop LP_NUM_THREADS={args.threads}, "
+    print(f"{SIZE[0]}x{SIZE[1]}, {args.frames} frames, LP_NUM_THREADS={args.threads}, "
+          f"render scale {args.render_scale}, "
           f"{args.runs} run(s) a scene, load average {os.getloadavg()[0]:.0f} on {os.cpu_count()} "
           "cores at the start")
     print(f"{'scene':<10} | {'desktop: median':>15} {'p95':>9} {'cpu':>9} {'draws':>6} | "
@@ -225,8 +236,9 @@ def main():
             desktop_args, address = SCENES[scene]
             desktops, webs = [], []
             for _ in range(args.runs):
-                desktops.append(desktop_run(args.build, desktop_args, args.frames))
-                webs.append(web_run(server, args.chromium, args.renderer, address, args.frames))
+                desktops.append(desktop_run(args.build, desktop_args, args.frames, args.render_scale))
+                webs.append(web_run(server, args.chromium, args.renderer, address, args.frames,
+                                    args.render_scale))
             desktop, web = median_run(desktops), median_run(webs)
             print(f"{scene:<10} | {desktop['median']:13.2f}ms {desktop['p95']:7.2f}ms "
                   f"{desktop['cpu']:7.2f}ms {desktop['draws']:6d} | {web['median']:9.2f}ms "
