@@ -132,7 +132,8 @@ bool GlRenderer::Init(GlDialect dialect, std::string* error) {
       !sprite_program_.Build("sprite", dialect, shaders::kSpriteVertex, shaders::kSpriteFragment,
                              error) ||
       !ui_program_.Build("overlay", dialect, shaders::kUiVertex, shaders::kUiFragment, error) ||
-      !lens_program_.Build("lens", dialect, shaders::kLensVertex, shaders::kLensFragment, error))
+      !lens_program_.Build("lens", dialect, shaders::kLensVertex, shaders::kLensFragment, error) ||
+      !overlay_.Init(dialect, error) || !help_.Init(dialect, error))
     return false;
   depth_model_ = depth_program_.Uniform("u_model");
   mesh_model_ = mesh_program_.Uniform("u_model");
@@ -185,6 +186,8 @@ void GlRenderer::Draw(World& world) {
     const glm::ivec2 eye_size = layout_.picture_size;
     // Both eyes show the same overlay: it is laid out once.
     BuildUiDrawList(world, glm::vec2(eye_size), ui_);
+    BuildOverlay(world);
+    overlay_screen_ = eye_size;
     for (int eye = 0; eye < 2; ++eye) {
       if (!eyes_[eye].Resize(eye_size)) return;
       eyes_[eye].Bind();
@@ -193,7 +196,7 @@ void GlRenderer::Draw(World& world) {
       // this eye, so that the two copies fuse into one.
       const glm::ivec2 shift(glm::round(layout_.OverlayShift(eye, viewer::kOverlayDepth)));
       glViewport(shift.x, shift.y, eye_size.x, eye_size.y);
-      DrawOverlay(world, eye_size);
+      DrawOverlay();
       glViewport(0, 0, eye_size.x, eye_size.y);
       DrawFade(world, eye_size);
     }
@@ -205,7 +208,9 @@ void GlRenderer::Draw(World& world) {
     frame_.Bind();
     RenderCameras(world, window_, -1);
     BuildUiDrawList(world, glm::vec2(window_), ui_);
-    DrawOverlay(world, window_);
+    BuildOverlay(world);
+    overlay_screen_ = window_;
+    DrawOverlay();
     DrawFade(world, window_);
   }
   DrawHelp(world);
@@ -453,21 +458,14 @@ void GlRenderer::DrawRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour, const
   ++draw_calls_;
 }
 
-void GlRenderer::DrawOverlay(World& world, glm::ivec2 size) {
-  if (ui_.empty()) return;
-  glDisable(GL_DEPTH_TEST);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  ui_program_.Use();
-  ui_program_.Set("u_texture", 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindVertexArray(quad_vao_);
+void GlRenderer::BuildOverlay(World& world) {
+  overlay_.Clear();
   for (const UiDraw& item : ui_) {
     if (item.image != nullptr) {
       // A picture that cannot be found still shows as a rectangle of its
       // colour, so that the layout stays visible.
       const GlTexture* texture = textures_.Picture(world, item.image->picture);
-      DrawRect(item.min, item.size, item.image->colour, texture, 1, size);
+      overlay_.AddRect(item.min, item.size, item.image->colour, texture);
       continue;
     }
     const Label& label = *item.label;
@@ -480,17 +478,27 @@ void GlRenderer::DrawOverlay(World& world, glm::ivec2 size) {
     style.align = label.align;
     style.box = item.size;
     style.fit = layout.fit;
-    const GlTexture* texture = textures_.Text(label.text, style);
-    if (texture == nullptr) continue;
-    const glm::vec2 text_size(texture->size);
-    const float pad = static_cast<float>(texture->padding);
+    const TextQuads* text = textures_.Glyphs(label.text, style);
+    if (text == nullptr) continue;
+    const float pad = static_cast<float>(text->padding);
     // The block centred in the box's height, placed by the alignment.
-    glm::vec2 at(item.min.x, item.min.y + (item.size.y - texture->block.y) * 0.5f);
-    if (label.align == TextAlign::Center) at.x += (item.size.x - texture->block.x) * 0.5f;
-    if (label.align == TextAlign::Right) at.x += item.size.x - texture->block.x;
-    DrawRect(glm::round(at - glm::vec2(pad)), text_size, label.colour, texture, 2, size);
+    glm::vec2 at(item.min.x, item.min.y + (item.size.y - text->block.y) * 0.5f);
+    if (label.align == TextAlign::Center) at.x += (item.size.x - text->block.x) * 0.5f;
+    if (label.align == TextAlign::Right) at.x += item.size.x - text->block.x;
+    // On whole pixels, as a picture of the text would be.
+    const glm::vec2 bottom_left = glm::round(at - glm::vec2(pad));
+    overlay_.AddText(*text, bottom_left + glm::vec2(0.0f, static_cast<float>(text->size.y)),
+                     label.colour);
   }
-  glBindVertexArray(0);
+  overlay_.Upload();
+}
+
+void GlRenderer::DrawOverlay() {
+  if (overlay_.empty()) return;
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  draw_calls_ += overlay_.Draw(overlay_screen_, textures_.GlyphAtlas());
 }
 
 void GlRenderer::DrawFade(World& world, glm::ivec2 size) {
@@ -547,22 +555,21 @@ void GlRenderer::DrawHelp(World& world) {
   TextStyle style;
   style.pixel_size = kHelpPixels;
   style.align = TextAlign::Left;
-  const GlTexture* texture = textures_.Text(help_text_, style);
-  if (texture == nullptr) return;
+  const TextQuads* text = textures_.Glyphs(help_text_, style);
+  if (text == nullptr) return;
   glViewport(0, 0, window_.x, window_.y);
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  ui_program_.Use();
-  ui_program_.Set("u_texture", 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindVertexArray(quad_vao_);
-  const glm::vec2 size(texture->size);
-  const glm::vec2 at = HelpPlace(world, size + glm::vec2(20.0f), window_) + glm::vec2(10.0f);
-  DrawRect(at - glm::vec2(10.0f), size + glm::vec2(20.0f), glm::vec4(0.0f, 0.0f, 0.0f, 0.7f),
-           nullptr, 0, window_);
-  DrawRect(at, size, glm::vec4(1.0f), texture, 2, window_);
-  glBindVertexArray(0);
+  const glm::vec2 size(text->size);
+  const glm::vec2 at =
+      glm::round(HelpPlace(world, size + glm::vec2(20.0f), window_) + glm::vec2(10.0f));
+  help_.Clear();
+  help_.AddRect(at - glm::vec2(10.0f), size + glm::vec2(20.0f), glm::vec4(0.0f, 0.0f, 0.0f, 0.7f),
+                nullptr);
+  help_.AddText(*text, at + glm::vec2(0.0f, size.y), glm::vec4(1.0f));
+  help_.Upload();
+  draw_calls_ += help_.Draw(window_, textures_.GlyphAtlas());
 }
 
 // ---------------------------------------------------------------- output

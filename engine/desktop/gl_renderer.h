@@ -9,6 +9,7 @@
 #include "engine/desktop/fonts.h"
 #include "engine/desktop/gl_framebuffer.h"
 #include "engine/desktop/gl_mesh_cache.h"
+#include "engine/desktop/gl_overlay_batch.h"
 #include "engine/desktop/gl_program.h"
 #include "engine/desktop/gl_textures.h"
 #include "engine/desktop/particles.h"
@@ -83,8 +84,9 @@ class GlRenderer : public RenderServer {
   void DrawTexts(const View& view);
   void DrawParticles(const View& view);
   void DrawSurfaceWash(const View& view, glm::ivec2 size);
-  // Draws the overlay laid out in `ui_` for a picture of `size`.
-  void DrawOverlay(World& world, glm::ivec2 size);
+  // The overlay laid out in `ui_` as quads, and drawn (for both eyes alike).
+  void BuildOverlay(World& world);
+  void DrawOverlay();
   void DrawRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour, const GlTexture* texture, int mode,
                 glm::ivec2 screen);
   void DrawFade(World& world, glm::ivec2 size);
@@ -101,6 +103,9 @@ class GlRenderer : public RenderServer {
   GlProgram sprite_program_;
   GlProgram ui_program_;
   GlProgram lens_program_;
+  GlOverlayBatch overlay_;
+  GlOverlayBatch help_;
+  glm::ivec2 overlay_screen_{0};
   GLuint quad_vao_ = 0;
   GLuint quad_vbo_ = 0;
   GLuint particle_vao_ = 0;

@@ -279,6 +279,40 @@ void main() {
 }
 )";
 
+const char* const kOverlayVertex = R"(
+layout(location = 0) in vec4 a_position_uv;  // pixels, picture coordinates
+layout(location = 1) in vec4 a_colour;
+layout(location = 2) in vec4 a_kind;  // letter, picture weight, coverage rule
+uniform vec2 u_screen;
+out vec2 v_uv;
+out vec4 v_colour;
+out vec4 v_kind;
+void main() {
+  v_uv = a_position_uv.zw;
+  v_colour = a_colour;
+  v_kind = a_kind;
+  gl_Position = vec4(a_position_uv.xy / u_screen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// A letter's coverage comes from the atlas's distance at this pixel, exactly
+// as the texts drawn on the processor have it.
+const char* const kOverlayFragment = R"(
+precision highp float;
+uniform sampler2D u_picture;
+uniform sampler2D u_glyphs;
+in vec2 v_uv;
+in vec4 v_colour;
+in vec4 v_kind;
+out vec4 o_colour;
+void main() {
+  vec4 picture = mix(vec4(1.0), texture(u_picture, v_uv), v_kind.y);
+  float coverage = clamp(texture(u_glyphs, v_uv).r * v_kind.z + v_kind.w, 0.0, 1.0);
+  vec4 shape = v_kind.x > 0.5 ? vec4(1.0, 1.0, 1.0, coverage) : picture;
+  o_colour = v_colour * shape;
+}
+)";
+
 const char* const kLensVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;

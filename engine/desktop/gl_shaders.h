@@ -16,6 +16,10 @@ extern const char* const kSpriteFragment;
 // The overlay in pixels: plain rectangles, pictures and texts.
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
+// The overlay batched: quads of plain colour, of a picture and of letters
+// from the glyph atlas, told apart by their vertices.
+extern const char* const kOverlayVertex;
+extern const char* const kOverlayFragment;
 // The cardboard view's lens distortion of one eye's picture.
 extern const char* const kLensVertex;
 extern const char* const kLensFragment;

@@ -5,6 +5,7 @@
 #endif
 
 #include "engine/desktop/picture_file.h"
+#include "engine/text/text_raster.h"
 #include "engine/world.h"
 
 namespace engine::desktop {
@@ -54,8 +55,7 @@ GlTexture UploadSurface(SDL_Surface* surface) {
 #endif
 
 GlTextures::~GlTextures() {
-  for (auto& [path, texture] : pictures_)
-    if (texture.id) glDeleteTextures(1, &texture.id);
+  if (glyph_atlas_ != 0) glDeleteTextures(1, &glyph_atlas_);
   for (auto& [key, text] : texts_)
     if (text.texture.id) glDeleteTextures(1, &text.texture.id);
 }
@@ -71,7 +71,7 @@ const GlTexture* GlTextures::Picture(World& world, const std::string& path) {
       RgbaPicture picture;
       std::string problem;
       if (ReadPictureFile(file->string(), &picture, &problem))
-        texture = UploadRgba(picture.size, picture.rgba.data(), picture.size.x);
+        texture = pages_.Add(picture);
       else
         world.Log("picture \"" + path + "\": " + problem);
     } else {
@@ -109,10 +109,67 @@ const GlTexture* GlTextures::Text(const std::string& text, const TextStyle& styl
   return it->second.texture.id != 0 ? &it->second.texture : nullptr;
 }
 
+const TextQuads* GlTextures::Glyphs(const std::string& text, const TextStyle& style) {
+  if (text.empty() || fonts_ == nullptr || !fonts_->open()) return nullptr;
+  key_ = TextKey(text, style);
+  auto it = glyph_texts_.find(key_);
+  if (it == glyph_texts_.end()) {
+    const text::Font& font = *fonts_->font();
+    const text::TextBlock block = fonts_->Layout(text, style);
+    CachedGlyphs cached;
+    TextQuads& out = cached.quads;
+    out.padding = text::RasterPadding(block.font_size);
+    out.block = block.size;
+    out.size = glm::ivec2(glm::ceil(block.size)) + 2 * out.padding;
+    const text::CoverageRule rule = text::TextCoverage(font, block.font_size, style.bold);
+    // The atlas holds bytes; the device samples them as 0 to 1.
+    out.coverage_scale = rule.scale * 255.0f;
+    out.coverage_offset = rule.offset;
+    const glm::vec2 atlas(static_cast<float>(font.atlas_width),
+                          static_cast<float>(font.atlas_height));
+    for (const text::PlacedGlyph& placed : block.glyphs) {
+      const text::Glyph* g = placed.glyph;
+      if (g == nullptr || g->width == 0 || g->height == 0) continue;
+      const text::GlyphBox box = text::PlaceGlyph(placed, font, block.font_size, out.padding);
+      TextQuads::Quad quad;
+      quad.min = glm::vec2(box.x0, box.y0);
+      quad.max = glm::vec2(box.x1, box.y1);
+      quad.uv_min = glm::vec2(static_cast<float>(g->x), static_cast<float>(g->y)) / atlas;
+      quad.uv_max =
+          glm::vec2(static_cast<float>(g->x + g->width), static_cast<float>(g->y + g->height)) /
+          atlas;
+      out.quads.push_back(quad);
+    }
+    it = glyph_texts_.emplace(key_, std::move(cached)).first;
+  }
+  it->second.last_used = frame_;
+  return it->second.quads.quads.empty() ? nullptr : &it->second.quads;
+}
+
+GLuint GlTextures::GlyphAtlas() {
+  if (glyph_atlas_ != 0 || fonts_ == nullptr || !fonts_->open()) return glyph_atlas_;
+  const text::AtlasImage& atlas = fonts_->atlas();
+  if (atlas.width <= 0 || atlas.height <= 0) return 0;
+  glGenTextures(1, &glyph_atlas_);
+  glBindTexture(GL_TEXTURE_2D, glyph_atlas_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width, atlas.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+               atlas.distances.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return glyph_atlas_;
+}
+
 void GlTextures::ForgetTexts() {
   for (auto& [key, text] : texts_)
     if (text.texture.id) glDeleteTextures(1, &text.texture.id);
   texts_.clear();
+  glyph_texts_.clear();
+  if (glyph_atlas_ != 0) glDeleteTextures(1, &glyph_atlas_);
+  glyph_atlas_ = 0;
 }
 
 void GlTextures::EndFrame() {
@@ -125,6 +182,9 @@ void GlTextures::EndFrame() {
       ++it;
     }
   }
+  std::erase_if(glyph_texts_, [this](const auto& entry) {
+    return frame_ - entry.second.last_used > kTextLifetimeFrames;
+  });
 }
 
 }  // namespace engine::desktop
