@@ -17,12 +17,16 @@ GlOverlayBatch::~GlOverlayBatch() {
 
 bool GlOverlayBatch::Init(GlDialect dialect, std::string* error) {
   if (!program_.Build("overlay", dialect, shaders::kOverlayVertex, shaders::kOverlayFragment,
-                      error))
+                      error) ||
+      !plain_program_.Build("plain overlay", dialect, shaders::kOverlayVertex,
+                            shaders::kOverlayPlainFragment, error))
     return false;
   screen_ = program_.Uniform("u_screen");
+  shift_ = program_.Uniform("u_shift");
+  plain_screen_ = plain_program_.Uniform("u_screen");
+  plain_shift_ = plain_program_.Uniform("u_shift");
   program_.Use();
   program_.Set("u_picture", 0);
-  program_.Set("u_glyphs", 1);
   // Bound where a run has no picture: a unit never holds what is drawn into.
   const std::uint8_t white[4] = {255, 255, 255, 255};
   glGenTextures(1, &blank_);
@@ -52,6 +56,7 @@ bool GlOverlayBatch::Init(GlDialect dialect, std::string* error) {
 void GlOverlayBatch::Clear() {
   vertices_.clear();
   runs_.clear();
+  last_opaque_ = false;
 }
 
 void GlOverlayBatch::AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uv_min, glm::vec2 uv_max,
@@ -76,6 +81,7 @@ void GlOverlayBatch::AddRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour,
   if (picture == nullptr || picture->id == 0) {
     const float plain[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     AddQuad(min, min + size, glm::vec2(0.0f), glm::vec2(0.0f), colour, plain, 0);
+    last_opaque_ = colour.a >= 1.0f;
     return;
   }
   glm::vec2 uv_min(picture->uv.x, picture->uv.y);
@@ -84,15 +90,36 @@ void GlOverlayBatch::AddRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour,
   if (picture->bottom_up) std::swap(uv_min.y, uv_max.y);
   const float textured[4] = {0.0f, 1.0f, 0.0f, 0.0f};
   AddQuad(min, min + size, uv_min, uv_max, colour, textured, picture->id);
+  last_opaque_ = picture->opaque && colour.a >= 1.0f;
 }
 
-void GlOverlayBatch::AddText(const TextQuads& text, glm::vec2 top_left, glm::vec4 colour) {
+bool GlOverlayBatch::LastCovers(glm::ivec2 screen, glm::vec2 shift) const {
+  if (!last_opaque_ || vertices_.size() < 4) return false;
+  const Vertex& low = vertices_[vertices_.size() - 4];   // the bottom left corner
+  const Vertex& high = vertices_[vertices_.size() - 2];  // the top right one
+  return low.x + shift.x <= 0.0f && low.y + shift.y <= 0.0f &&
+         high.x + shift.x >= static_cast<float>(screen.x) &&
+         high.y + shift.y >= static_cast<float>(screen.y);
+}
+
+void GlOverlayBatch::KeepOnlyLast() {
+  if (vertices_.size() <= 4) return;
+  vertices_.erase(vertices_.begin(), vertices_.end() - 4);
+  runs_.assign(1, Run{runs_.back().picture, 0, 1});
+}
+
+void GlOverlayBatch::AddText(const TextQuads& text, const GlTexture& glyphs, glm::vec2 top_left,
+                             glm::vec4 colour) {
   const float letter[4] = {1.0f, 0.0f, text.coverage_scale, text.coverage_offset};
+  last_opaque_ = false;
+  const glm::vec2 offset(glyphs.uv.x, glyphs.uv.y);
+  const glm::vec2 scale(glyphs.uv.z, glyphs.uv.w);
   for (const TextQuads::Quad& q : text.quads) {
     // The text's picture runs downwards from its top left corner.
     const glm::vec2 min(top_left.x + q.min.x, top_left.y - q.max.y);
     const glm::vec2 max(top_left.x + q.max.x, top_left.y - q.min.y);
-    AddQuad(min, max, q.uv_min, q.uv_max, colour, letter, 0);
+    AddQuad(min, max, offset + q.uv_min * scale, offset + q.uv_max * scale, colour, letter,
+            glyphs.id);
   }
 }
 
@@ -122,15 +149,23 @@ void GlOverlayBatch::Upload() {
   glBindVertexArray(0);
 }
 
-int GlOverlayBatch::Draw(glm::ivec2 screen, GLuint glyphs) {
+int GlOverlayBatch::Draw(glm::ivec2 screen, glm::vec2 shift) {
   if (runs_.empty()) return 0;
+  const float w = static_cast<float>(screen.x), h = static_cast<float>(screen.y);
+  plain_program_.Use();
+  glUniform2f(plain_screen_, w, h);
+  glUniform2f(plain_shift_, shift.x, shift.y);
   program_.Use();
-  glUniform2f(screen_, static_cast<float>(screen.x), static_cast<float>(screen.y));
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, glyphs != 0 ? glyphs : blank_);
+  glUniform2f(screen_, w, h);
+  glUniform2f(shift_, shift.x, shift.y);
+  bool plain = false;
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   for (const Run& run : runs_) {
+    if ((run.picture == 0) != plain) {
+      plain = run.picture == 0;
+      (plain ? plain_program_ : program_).Use();
+    }
     glBindTexture(GL_TEXTURE_2D, run.picture != 0 ? run.picture : blank_);
     glDrawElements(GL_TRIANGLES, run.quads * 6, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<std::size_t>(run.first_quad) * 6 *

@@ -17,8 +17,9 @@ struct TextQuads;
 // The overlay's rectangles, pictures and texts as quads in one vertex
 // buffer, filled once a frame and drawn in their order with one draw call
 // for each run of quads that can share the textures: texts are letters of
-// the one glyph atlas and plain rectangles need no picture, so only a change
-// of picture texture (a picture page, a camera's picture) starts a new run.
+// the glyph atlas, which shares a page with the pictures, and plain
+// rectangles need none, so only a change of texture (another page, a
+// camera's picture) starts a new run.
 class GlOverlayBatch {
  public:
   GlOverlayBatch() = default;
@@ -36,13 +37,20 @@ class GlOverlayBatch {
   // picture tinted by `colour`, or plain `colour` without a picture.
   void AddRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour, const GlTexture* picture);
   // A text whose picture's top left corner would be at `top_left` (whole
-  // pixels keep the letters where a drawn picture of the text puts them).
-  void AddText(const TextQuads& text, glm::vec2 top_left, glm::vec4 colour);
+  // pixels keep the letters where a drawn picture of the text puts them),
+  // its letters from `glyphs` (GlTextures::GlyphAtlas).
+  void AddText(const TextQuads& text, const GlTexture& glyphs, glm::vec2 top_left,
+               glm::vec4 colour);
   // Sends the quads to the device; once after the last Add.
   void Upload();
-  // Draws them with blending onto a picture of `screen` pixels; the glyph
-  // atlas is `glyphs`. Returns the draw calls made.
-  int Draw(glm::ivec2 screen, GLuint glyphs);
+  // Draws them with blending onto a picture of `screen` pixels, moved by
+  // `shift` pixels. Returns the draw calls made.
+  int Draw(glm::ivec2 screen, glm::vec2 shift = glm::vec2(0.0f));
+  // Whether the last quad covers every pixel of `screen` moved by `shift`
+  // wholly (an opaque picture or plain colour, its colour not see-through).
+  bool LastCovers(glm::ivec2 screen, glm::vec2 shift) const;
+  // Drops every quad but the last (they are hidden under it).
+  void KeepOnlyLast();
 
   bool empty() const { return runs_.empty(); }
   int runs() const { return static_cast<int>(runs_.size()); }
@@ -62,8 +70,12 @@ class GlOverlayBatch {
   void AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uv_min, glm::vec2 uv_max, glm::vec4 colour,
                const float kind[4], GLuint picture);
 
+  // Runs of plain colour only are drawn by a program that reads no texture.
   GlProgram program_;
-  GLint screen_ = -1;
+  GlProgram plain_program_;
+  GLint screen_ = -1, shift_ = -1;
+  GLint plain_screen_ = -1, plain_shift_ = -1;
+  bool last_opaque_ = false;
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0, blank_ = 0;
   std::size_t vbo_capacity_ = 0;  // vertices
   std::size_t index_quads_ = 0;   // quads the index buffer holds

@@ -6,14 +6,12 @@
 
 namespace engine::desktop {
 
-namespace {
-
-GLuint MakePage() {
+GLuint GlPicturePages::MakePage() {
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, GlPicturePages::kPageSize, GlPicturePages::kPageSize, 0,
-               GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, page_size_, page_size_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -21,20 +19,18 @@ GLuint MakePage() {
   return id;
 }
 
-}  // namespace
-
 GlPicturePages::~GlPicturePages() {
   for (const Page& page : pages_) glDeleteTextures(1, &page.id);
   for (GLuint id : own_) glDeleteTextures(1, &id);
 }
 
-bool GlPicturePages::Place(Page& page, glm::ivec2 size, glm::ivec2* at) {
-  if (page.shelf_x + size.x > kPageSize) {
+bool GlPicturePages::Place(Page& page, glm::ivec2 size, glm::ivec2* at) const {
+  if (page.shelf_x + size.x > page_size_) {
     page.shelf_y += page.shelf_height;
     page.shelf_x = 0;
     page.shelf_height = 0;
   }
-  if (page.shelf_y + size.y > kPageSize) return false;
+  if (page.shelf_y + size.y > page_size_) return false;
   *at = glm::ivec2(page.shelf_x, page.shelf_y);
   page.shelf_x += size.x;
   page.shelf_height = std::max(page.shelf_height, size.y);
@@ -46,10 +42,19 @@ GlTexture GlPicturePages::Add(const RgbaPicture& picture) {
   if (size.x <= 0 || size.y <= 0 ||
       picture.rgba.size() < static_cast<std::size_t>(size.x) * size.y * 4)
     return GlTexture{};
+  if (page_size_ == 0) {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    page_size_ = std::clamp(static_cast<int>(largest), 1024, kLargestPage);
+  }
+  bool opaque = true;
+  for (std::size_t i = 3; i < picture.rgba.size() && opaque; i += 4)
+    opaque = picture.rgba[i] == 255;
   const glm::ivec2 outer = size + 2 * kBorder;
-  if (outer.x > kPageSize || outer.y > kPageSize) {
+  if (outer.x > page_size_ || outer.y > page_size_) {
     GlTexture texture = UploadRgba(size, picture.rgba.data(), size.x);
     if (texture.id != 0) own_.push_back(texture.id);
+    texture.opaque = opaque;
     return texture;
   }
   glm::ivec2 at(0);
@@ -77,7 +82,8 @@ GlTexture GlPicturePages::Add(const RgbaPicture& picture) {
   GlTexture texture;
   texture.id = page->id;
   texture.size = size;
-  const float page_size = static_cast<float>(kPageSize);
+  texture.opaque = opaque;
+  const float page_size = static_cast<float>(page_size_);
   texture.uv = glm::vec4(glm::vec2(at + kBorder) / page_size, glm::vec2(size) / page_size);
   return texture;
 }

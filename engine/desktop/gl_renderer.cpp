@@ -131,7 +131,7 @@ bool GlRenderer::Init(GlDialect dialect, std::string* error) {
                             error) ||
       !sprite_program_.Build("sprite", dialect, shaders::kSpriteVertex, shaders::kSpriteFragment,
                              error) ||
-      !ui_program_.Build("overlay", dialect, shaders::kUiVertex, shaders::kUiFragment, error) ||
+      !ui_program_.Build("plain", dialect, shaders::kUiVertex, shaders::kPlainFragment, error) ||
       !lens_program_.Build("lens", dialect, shaders::kLensVertex, shaders::kLensFragment, error) ||
       !overlay_.Init(dialect, error) || !help_.Init(dialect, error))
     return false;
@@ -185,19 +185,18 @@ void GlRenderer::Draw(World& world) {
   if (CardboardActive(world, viewer_mode_) && layout_.problem.empty()) {
     const glm::ivec2 eye_size = layout_.picture_size;
     // Both eyes show the same overlay: it is laid out once.
+    // The overlay where a panel ahead at a comfortable depth would be for
+    // each eye, so that the two copies fuse into one.
+    const glm::ivec2 shifts[2] = {
+        glm::ivec2(glm::round(layout_.OverlayShift(0, viewer::kOverlayDepth))),
+        glm::ivec2(glm::round(layout_.OverlayShift(1, viewer::kOverlayDepth)))};
     BuildUiDrawList(world, glm::vec2(eye_size), ui_);
-    BuildOverlay(world);
-    overlay_screen_ = eye_size;
+    BuildOverlay(world, eye_size, shifts);
     for (int eye = 0; eye < 2; ++eye) {
       if (!eyes_[eye].Resize(eye_size)) return;
       eyes_[eye].Bind();
-      RenderCameras(world, eye_size, eye);
-      // The overlay where a panel ahead at a comfortable depth would be for
-      // this eye, so that the two copies fuse into one.
-      const glm::ivec2 shift(glm::round(layout_.OverlayShift(eye, viewer::kOverlayDepth)));
-      glViewport(shift.x, shift.y, eye_size.x, eye_size.y);
-      DrawOverlay();
-      glViewport(0, 0, eye_size.x, eye_size.y);
+      if (!overlay_hides_scene_) RenderCameras(world, eye_size, eye);
+      DrawOverlay(glm::vec2(shifts[eye]));
       DrawFade(world, eye_size);
     }
     frame_.Bind();
@@ -206,10 +205,10 @@ void GlRenderer::Draw(World& world) {
     for (int eye = 0; eye < 2; ++eye) DrawLens(eye);
   } else {
     frame_.Bind();
-    RenderCameras(world, window_, -1);
+    const glm::ivec2 no_shift[1] = {glm::ivec2(0)};
     BuildUiDrawList(world, glm::vec2(window_), ui_);
-    BuildOverlay(world);
-    overlay_screen_ = window_;
+    BuildOverlay(world, window_, no_shift);
+    if (!overlay_hides_scene_) RenderCameras(world, window_, -1);
     DrawOverlay();
     DrawFade(world, window_);
   }
@@ -306,8 +305,7 @@ void GlRenderer::DrawSurfaceWash(const View& view, glm::ivec2 size) {
   ui_program_.Use();
   glBindVertexArray(quad_vao_);
   const glm::vec3 water = e.water_fog_colour * e.water_tint;
-  DrawRect(glm::vec2(0.0f), glm::vec2(size), glm::vec4(water, kSurfaceWashOpacity * wash), nullptr,
-           0, size);
+  DrawRect(glm::vec2(0.0f), glm::vec2(size), glm::vec4(water, kSurfaceWashOpacity * wash), size);
   glBindVertexArray(0);
 }
 
@@ -445,27 +443,33 @@ void GlRenderer::DrawParticles(const View& view) {
 
 // ---------------------------------------------------------------- overlay
 
-void GlRenderer::DrawRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour, const GlTexture* texture,
-                          int mode, glm::ivec2 screen) {
+void GlRenderer::DrawRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour, glm::ivec2 screen) {
   ui_program_.Set("u_screen", glm::vec2(screen));
   ui_program_.Set("u_rect", glm::vec4(min, size));
   ui_program_.Set("u_colour", colour);
-  ui_program_.Set("u_mode", texture != nullptr ? mode : 0);
-  const bool bottom_up = texture != nullptr && texture->bottom_up;
-  ui_program_.Set("u_uv", bottom_up ? glm::vec4(0, 1, 1, -1) : glm::vec4(0, 0, 1, 1));
-  if (texture != nullptr) glBindTexture(GL_TEXTURE_2D, texture->id);
   glDrawArrays(GL_TRIANGLES, 0, 6);
   ++draw_calls_;
 }
 
-void GlRenderer::BuildOverlay(World& world) {
+void GlRenderer::BuildOverlay(World& world, glm::ivec2 size, std::span<const glm::ivec2> shifts) {
   overlay_.Clear();
+  overlay_screen_ = size;
+  overlay_hides_scene_ = false;
   for (const UiDraw& item : ui_) {
     if (item.image != nullptr) {
       // A picture that cannot be found still shows as a rectangle of its
       // colour, so that the layout stays visible.
       const GlTexture* texture = textures_.Picture(world, item.image->picture);
       overlay_.AddRect(item.min, item.size, item.image->colour, texture);
+      // An opaque page over the whole view (the room's notices, a loading
+      // page): neither the scene nor the overlay below it need drawing.
+      const bool covers = std::all_of(shifts.begin(), shifts.end(), [&](glm::ivec2 shift) {
+        return overlay_.LastCovers(size, glm::vec2(shift));
+      });
+      if (covers) {
+        overlay_.KeepOnlyLast();
+        overlay_hides_scene_ = true;
+      }
       continue;
     }
     const Label& label = *item.label;
@@ -479,7 +483,8 @@ void GlRenderer::BuildOverlay(World& world) {
     style.box = item.size;
     style.fit = layout.fit;
     const TextQuads* text = textures_.Glyphs(label.text, style);
-    if (text == nullptr) continue;
+    const GlTexture* glyphs = textures_.GlyphAtlas();
+    if (text == nullptr || glyphs == nullptr) continue;
     const float pad = static_cast<float>(text->padding);
     // The block centred in the box's height, placed by the alignment.
     glm::vec2 at(item.min.x, item.min.y + (item.size.y - text->block.y) * 0.5f);
@@ -487,18 +492,18 @@ void GlRenderer::BuildOverlay(World& world) {
     if (label.align == TextAlign::Right) at.x += item.size.x - text->block.x;
     // On whole pixels, as a picture of the text would be.
     const glm::vec2 bottom_left = glm::round(at - glm::vec2(pad));
-    overlay_.AddText(*text, bottom_left + glm::vec2(0.0f, static_cast<float>(text->size.y)),
-                     label.colour);
+    overlay_.AddText(*text, *glyphs,
+                     bottom_left + glm::vec2(0.0f, static_cast<float>(text->size.y)), label.colour);
   }
   overlay_.Upload();
 }
 
-void GlRenderer::DrawOverlay() {
+void GlRenderer::DrawOverlay(glm::vec2 shift) {
   if (overlay_.empty()) return;
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  draw_calls_ += overlay_.Draw(overlay_screen_, textures_.GlyphAtlas());
+  draw_calls_ += overlay_.Draw(overlay_screen_, shift);
 }
 
 void GlRenderer::DrawFade(World& world, glm::ivec2 size) {
@@ -511,7 +516,7 @@ void GlRenderer::DrawFade(World& world, glm::ivec2 size) {
   glBindVertexArray(quad_vao_);
   glm::vec4 colour = world.fade().colour();
   colour.a *= cover;
-  DrawRect(glm::vec2(0.0f), glm::vec2(size), colour, nullptr, 0, size);
+  DrawRect(glm::vec2(0.0f), glm::vec2(size), colour, size);
   glBindVertexArray(0);
 }
 
@@ -556,7 +561,8 @@ void GlRenderer::DrawHelp(World& world) {
   style.pixel_size = kHelpPixels;
   style.align = TextAlign::Left;
   const TextQuads* text = textures_.Glyphs(help_text_, style);
-  if (text == nullptr) return;
+  const GlTexture* glyphs = textures_.GlyphAtlas();
+  if (text == nullptr || glyphs == nullptr) return;
   glViewport(0, 0, window_.x, window_.y);
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
@@ -567,9 +573,9 @@ void GlRenderer::DrawHelp(World& world) {
   help_.Clear();
   help_.AddRect(at - glm::vec2(10.0f), size + glm::vec2(20.0f), glm::vec4(0.0f, 0.0f, 0.0f, 0.7f),
                 nullptr);
-  help_.AddText(*text, at + glm::vec2(0.0f, size.y), glm::vec4(1.0f));
+  help_.AddText(*text, *glyphs, at + glm::vec2(0.0f, size.y), glm::vec4(1.0f));
   help_.Upload();
-  draw_calls_ += help_.Draw(window_, textures_.GlyphAtlas());
+  draw_calls_ += help_.Draw(window_);
 }
 
 // ---------------------------------------------------------------- output

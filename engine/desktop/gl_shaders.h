@@ -13,13 +13,15 @@ extern const char* const kDepthFragment;
 // Textured quads in the scene: three-dimensional text and particles.
 extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
-// The overlay in pixels: plain rectangles, pictures and texts.
+// A rectangle in pixels (with kPlainFragment).
 extern const char* const kUiVertex;
-extern const char* const kUiFragment;
 // The overlay batched: quads of plain colour, of a picture and of letters
 // from the glyph atlas, told apart by their vertices.
 extern const char* const kOverlayVertex;
 extern const char* const kOverlayFragment;
+extern const char* const kOverlayPlainFragment;
+// A rectangle of plain colour, placed as kUiVertex places it.
+extern const char* const kPlainFragment;
 // The cardboard view's lens distortion of one eye's picture.
 extern const char* const kLensVertex;
 extern const char* const kLensFragment;

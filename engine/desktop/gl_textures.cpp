@@ -55,7 +55,6 @@ GlTexture UploadSurface(SDL_Surface* surface) {
 #endif
 
 GlTextures::~GlTextures() {
-  if (glyph_atlas_ != 0) glDeleteTextures(1, &glyph_atlas_);
   for (auto& [key, text] : texts_)
     if (text.texture.id) glDeleteTextures(1, &text.texture.id);
 }
@@ -146,21 +145,18 @@ const TextQuads* GlTextures::Glyphs(const std::string& text, const TextStyle& st
   return it->second.quads.quads.empty() ? nullptr : &it->second.quads;
 }
 
-GLuint GlTextures::GlyphAtlas() {
-  if (glyph_atlas_ != 0 || fonts_ == nullptr || !fonts_->open()) return glyph_atlas_;
-  const text::AtlasImage& atlas = fonts_->atlas();
-  if (atlas.width <= 0 || atlas.height <= 0) return 0;
-  glGenTextures(1, &glyph_atlas_);
-  glBindTexture(GL_TEXTURE_2D, glyph_atlas_);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width, atlas.height, 0, GL_RED, GL_UNSIGNED_BYTE,
-               atlas.distances.data());
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  return glyph_atlas_;
+const GlTexture* GlTextures::GlyphAtlas() {
+  if (glyph_atlas_.id == 0 && fonts_ != nullptr && fonts_->open()) {
+    // On the pictures' page, so that texts and pictures are drawn together.
+    const text::AtlasImage& atlas = fonts_->atlas();
+    RgbaPicture picture;
+    picture.size = glm::ivec2(atlas.width, atlas.height);
+    picture.rgba.assign(atlas.distances.size() * 4, 255);
+    for (std::size_t i = 0; i < atlas.distances.size(); ++i)
+      picture.rgba[i * 4 + 3] = atlas.distances[i];
+    glyph_atlas_ = pages_.Add(picture);
+  }
+  return glyph_atlas_.id != 0 ? &glyph_atlas_ : nullptr;
 }
 
 void GlTextures::ForgetTexts() {
@@ -168,8 +164,9 @@ void GlTextures::ForgetTexts() {
     if (text.texture.id) glDeleteTextures(1, &text.texture.id);
   texts_.clear();
   glyph_texts_.clear();
-  if (glyph_atlas_ != 0) glDeleteTextures(1, &glyph_atlas_);
-  glyph_atlas_ = 0;
+  // The letters of another language: their atlas goes to a new place of the
+  // pages (the old place stays unused; the language seldom changes).
+  glyph_atlas_ = GlTexture{};
 }
 
 void GlTextures::EndFrame() {

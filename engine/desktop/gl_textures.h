@@ -28,6 +28,7 @@ struct GlTexture {
   bool bottom_up = false;  // rows from the bottom, as the device renders them
   // Where the picture lies in the texture: offset and size, 0 to 1.
   glm::vec4 uv{0.0f, 0.0f, 1.0f, 1.0f};
+  bool opaque = false;  // every pixel fully covers what is below it
   // A text's picture: its laid-out block sits `padding` pixels inside it.
   int padding = 0;
   glm::vec2 block{0.0f};
@@ -78,8 +79,9 @@ class GlTextures {
   // The same text as letters of the glyph atlas; nullptr for an empty text
   // or without fonts.
   const TextQuads* Glyphs(const std::string& text, const TextStyle& style);
-  // The language's glyph atlas (its distances in red), 0 without fonts.
-  GLuint GlyphAtlas();
+  // The language's glyph atlas on a picture page (its distances in alpha;
+  // TextQuads' atlas coordinates are within its `uv`); nullptr without fonts.
+  const GlTexture* GlyphAtlas();
 
   // Every text picture is released (the letters changed).
   void ForgetTexts();
@@ -105,7 +107,7 @@ class GlTextures {
   std::unordered_map<std::string, CachedText> texts_;
   std::unordered_map<std::string, CachedGlyphs> glyph_texts_;
   GlPicturePages pages_;
-  GLuint glyph_atlas_ = 0;
+  GlTexture glyph_atlas_;
   std::string key_;
   long long frame_ = 0;
 };
