@@ -182,6 +182,8 @@ void GlRenderer::Draw(World& world) {
     RenderView(world, camera, camera.position, target->size(), true);
   }
 
+  // While the fade covers the screen wholly, nothing below it shows.
+  const bool faded_out = world.fade().cover() >= 1.0f && world.fade().colour().a >= 1.0f;
   if (CardboardActive(world, viewer_mode_) && layout_.problem.empty()) {
     const glm::ivec2 eye_size = layout_.picture_size;
     // Both eyes show the same overlay: it is laid out once.
@@ -195,8 +197,8 @@ void GlRenderer::Draw(World& world) {
     for (int eye = 0; eye < 2; ++eye) {
       if (!eyes_[eye].Resize(eye_size)) return;
       eyes_[eye].Bind();
-      if (!overlay_hides_scene_) RenderCameras(world, eye_size, eye);
-      DrawOverlay(glm::vec2(shifts[eye]));
+      if (!faded_out && !overlay_hides_scene_) RenderCameras(world, eye_size, eye);
+      if (!faded_out) DrawOverlay(glm::vec2(shifts[eye]));
       DrawFade(world, eye_size);
     }
     frame_.Bind();
@@ -208,8 +210,8 @@ void GlRenderer::Draw(World& world) {
     const glm::ivec2 no_shift[1] = {glm::ivec2(0)};
     BuildUiDrawList(world, glm::vec2(window_), ui_);
     BuildOverlay(world, window_, no_shift);
-    if (!overlay_hides_scene_) RenderCameras(world, window_, -1);
-    DrawOverlay();
+    if (!faded_out && !overlay_hides_scene_) RenderCameras(world, window_, -1);
+    if (!faded_out) DrawOverlay();
     DrawFade(world, window_);
   }
   DrawHelp(world);

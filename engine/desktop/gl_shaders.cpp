@@ -265,8 +265,9 @@ layout(location = 2) in vec4 a_kind;  // letter, picture weight, coverage rule
 uniform vec2 u_screen;
 uniform vec2 u_shift;  // pixels the whole overlay moves
 out vec2 v_uv;
-out vec4 v_colour;
-out vec4 v_kind;
+// The same at every corner of a quad: nothing to interpolate.
+flat out vec4 v_colour;
+flat out vec4 v_kind;
 void main() {
   v_uv = a_position_uv.zw;
   v_colour = a_colour;
@@ -282,8 +283,8 @@ const char* const kOverlayFragment = R"(
 precision highp float;
 uniform sampler2D u_picture;
 in vec2 v_uv;
-in vec4 v_colour;
-in vec4 v_kind;
+flat in vec4 v_colour;
+flat in vec4 v_kind;
 out vec4 o_colour;
 void main() {
   vec4 texel = texture(u_picture, v_uv);
@@ -295,8 +296,8 @@ void main() {
 
 const char* const kOverlayPlainFragment = R"(
 in vec2 v_uv;
-in vec4 v_colour;
-in vec4 v_kind;
+flat in vec4 v_colour;
+flat in vec4 v_kind;
 out vec4 o_colour;
 void main() { o_colour = v_colour; }
 )";

@@ -148,19 +148,19 @@ TEST_F(DesktopTest, AnOverlayOfPicturesAndTextsIsOneDrawCall) {
 
 // An opaque page over the whole view hides the scene: it is not drawn at all,
 // in the flat view and for both eyes of the cardboard view. A see-through
-// page, or one that leaves an edge free, lets the scene show.
+// page, or one that leaves an edge free, lets the scene show. While the fade
+// covers the screen, only the fade is drawn.
 TEST_F(DesktopTest, AnOpaquePageOverTheWholeViewSparesTheScene) {
   struct Case {
     bool viewer;
     float alpha;
     glm::vec2 margin;  // beyond the view on each side
+    bool faded;
     bool scene_shows;
   };
-  const Case cases[] = {{false, 1.0f, {0, 0}, false},
-                        {false, 0.5f, {0, 0}, true},
-                        {false, 1.0f, {-2, 0}, true},
-                        {true, 1.0f, {40, 40}, false},
-                        {true, 0.5f, {40, 40}, true}};
+  const Case cases[] = {{false, 1.0f, {0, 0}, false, false}, {false, 0.5f, {0, 0}, false, true},
+                        {false, 1.0f, {-2, 0}, false, true}, {true, 1.0f, {40, 40}, false, false},
+                        {true, 0.5f, {40, 40}, false, true}, {false, 0.5f, {0, 0}, true, false}};
   int scene = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(scene));
@@ -176,6 +176,10 @@ TEST_F(DesktopTest, AnOpaquePageOverTheWholeViewSparesTheScene) {
       const glm::vec2 screen(w.screen_size());
       AddPicture(w, canvas, -c.margin, screen + 2.0f * c.margin, "", {0, 0, 1, c.alpha});
       AddLabel(w, canvas, {10, 10}, {200, 40}, "Preparing");
+      if (c.faded) {
+        w.fade().Queue({engine::ScreenFade::Kind::Cover, 0.0f});
+        w.fade().Queue({engine::ScreenFade::Kind::Hold, 60.0f});
+      }
     });
     const int calls = platform_->renderer().draw_calls();
     const int overlay_alone = c.viewer ? 2 + 2 : 1;  // and the lens of each eye
@@ -189,6 +193,9 @@ TEST_F(DesktopTest, AnOpaquePageOverTheWholeViewSparesTheScene) {
       if (c.alpha < 1.0f) {
         EXPECT_GT(middle.r, 40) << "the box through the page";
       }
+    } else if (c.faded) {
+      EXPECT_EQ(middle, glm::ivec4(0, 0, 0, 255));
+      EXPECT_EQ(calls, 1) << "the fade alone";
     } else {
       EXPECT_EQ(middle, glm::ivec4(0, 0, 255, 255));
       EXPECT_EQ(calls, overlay_alone);
