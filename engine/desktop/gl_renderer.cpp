@@ -186,9 +186,9 @@ void GlRenderer::Draw(World& world) {
   const bool faded_out = world.fade().cover() >= 1.0f && world.fade().colour().a >= 1.0f;
   if (CardboardActive(world, viewer_mode_) && layout_.problem.empty()) {
     const glm::ivec2 eye_size = layout_.picture_size;
-    // Both eyes show the same overlay: it is laid out once.
-    // The overlay where a panel ahead at a comfortable depth would be for
-    // each eye, so that the two copies fuse into one.
+    // Both eyes show the same overlay: it is laid out once, and each eye
+    // draws it where a panel ahead at a comfortable depth would be for that
+    // eye, so that the two copies fuse into one.
     const glm::ivec2 shifts[2] = {
         glm::ivec2(glm::round(layout_.OverlayShift(0, viewer::kOverlayDepth))),
         glm::ivec2(glm::round(layout_.OverlayShift(1, viewer::kOverlayDepth)))};

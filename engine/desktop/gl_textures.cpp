@@ -1,5 +1,7 @@
 #include "engine/desktop/gl_textures.h"
 
+#include <algorithm>
+
 #ifndef __EMSCRIPTEN__
 #include <SDL.h>
 #endif
@@ -126,17 +128,25 @@ const TextQuads* GlTextures::Glyphs(const std::string& text, const TextStyle& st
     out.coverage_offset = rule.offset;
     const glm::vec2 atlas(static_cast<float>(font.atlas_width),
                           static_cast<float>(font.atlas_height));
+    // A letter's rectangle holds `spread` atlas pixels of distances around
+    // its outline, but coverage begins only `reach` pixels from it: the quad
+    // leaves out the rest (less one pixel for the smoothing), which no pixel
+    // would show.
+    const float reach = (128.0f + rule.offset / rule.scale) * font.spread / 128.0f;
+    const float inset = std::max(0.0f, font.spread - reach - 1.0f);
+    const float scale = block.font_size / static_cast<float>(font.em_pixels);
     for (const text::PlacedGlyph& placed : block.glyphs) {
       const text::Glyph* g = placed.glyph;
       if (g == nullptr || g->width == 0 || g->height == 0) continue;
       const text::GlyphBox box = text::PlaceGlyph(placed, font, block.font_size, out.padding);
+      const glm::vec2 atlas_min(static_cast<float>(g->x), static_cast<float>(g->y));
+      const glm::vec2 atlas_size(static_cast<float>(g->width), static_cast<float>(g->height));
+      const glm::vec2 in = glm::min(glm::vec2(inset), atlas_size * 0.25f);
       TextQuads::Quad quad;
-      quad.min = glm::vec2(box.x0, box.y0);
-      quad.max = glm::vec2(box.x1, box.y1);
-      quad.uv_min = glm::vec2(static_cast<float>(g->x), static_cast<float>(g->y)) / atlas;
-      quad.uv_max =
-          glm::vec2(static_cast<float>(g->x + g->width), static_cast<float>(g->y + g->height)) /
-          atlas;
+      quad.min = glm::vec2(box.x0, box.y0) + in * scale;
+      quad.max = glm::vec2(box.x1, box.y1) - in * scale;
+      quad.uv_min = (atlas_min + in) / atlas;
+      quad.uv_max = (atlas_min + atlas_size - in) / atlas;
       out.quads.push_back(quad);
     }
     it = glyph_texts_.emplace(key_, std::move(cached)).first;
