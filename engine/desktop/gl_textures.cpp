@@ -156,7 +156,9 @@ const TextQuads* GlTextures::Glyphs(const std::string& text, const TextStyle& st
 }
 
 const GlTexture* GlTextures::GlyphAtlas() {
-  if (glyph_atlas_.id == 0 && fonts_ != nullptr && fonts_->open()) {
+  if (fonts_ == nullptr || !fonts_->open()) return nullptr;
+  GlTexture& placed = glyph_atlases_[fonts_->font()->language];
+  if (placed.id == 0) {
     // On the pictures' page, so that texts and pictures are drawn together.
     const text::AtlasImage& atlas = fonts_->atlas();
     RgbaPicture picture;
@@ -164,9 +166,9 @@ const GlTexture* GlTextures::GlyphAtlas() {
     picture.rgba.assign(atlas.distances.size() * 4, 255);
     for (std::size_t i = 0; i < atlas.distances.size(); ++i)
       picture.rgba[i * 4 + 3] = atlas.distances[i];
-    glyph_atlas_ = pages_.Add(picture);
+    placed = pages_.Add(picture);
   }
-  return glyph_atlas_.id != 0 ? &glyph_atlas_ : nullptr;
+  return placed.id != 0 ? &placed : nullptr;
 }
 
 void GlTextures::ForgetTexts() {
@@ -174,9 +176,6 @@ void GlTextures::ForgetTexts() {
     if (text.texture.id) glDeleteTextures(1, &text.texture.id);
   texts_.clear();
   glyph_texts_.clear();
-  // The letters of another language: their atlas goes to a new place of the
-  // pages (the old place stays unused; the language seldom changes).
-  glyph_atlas_ = GlTexture{};
 }
 
 void GlTextures::EndFrame() {

@@ -107,7 +107,8 @@ class GlTextures {
   std::unordered_map<std::string, CachedText> texts_;
   std::unordered_map<std::string, CachedGlyphs> glyph_texts_;
   GlPicturePages pages_;
-  GlTexture glyph_atlas_;
+  // Each language's atlas keeps its place on the pages once it has one.
+  std::unordered_map<std::string, GlTexture> glyph_atlases_;
   std::string key_;
   long long frame_ = 0;
 };

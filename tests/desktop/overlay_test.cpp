@@ -51,23 +51,29 @@ engine::desktop::RgbaPicture ReadPicture(World& world, const std::string& path) 
 
 // Letters drawn straight from the glyph atlas look as the same text drawn
 // into a picture on the processor does, where that picture would be placed:
-// plain and bold, one line and wrapped.
+// plain and bold, one line and wrapped, in another language and back.
 TEST_F(DesktopTest, TextsFromTheAtlasMatchTheirPictureDrawnOnTheProcessor) {
   struct Case {
+    const char* language;
     const char* text;
     bool bold;
     glm::vec2 box;
   };
-  const Case cases[] = {{"Tuvrel 42, gyre", false, {220, 60}},
-                        {"Tuvrel 42, gyre", true, {220, 60}},
-                        {"Select the size of the stage", false, {150, 90}}};
+  const Case cases[] = {{"en", "Tuvrel 42, gyre", false, {220, 60}},
+                        {"en", "Tuvrel 42, gyre", true, {220, 60}},
+                        {"en", "Select the size of the stage", false, {150, 90}},
+                        {"ja", "ステージの大きさを選んでください", false, {200, 90}},
+                        {"en", "Tuvrel 42, gyre", false, {220, 60}}};
   Open();
-  engine::desktop::FontLibrary fonts;
-  std::string error;
-  ASSERT_TRUE(fonts.Open(world_.resources(), "en", &error)) << error;
   int scene = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
+    World::PlatformTexts texts = world_.platform_texts();
+    texts.language = c.language;
+    world_.set_platform_texts(texts);
+    engine::desktop::FontLibrary fonts;
+    std::string error;
+    ASSERT_TRUE(fonts.Open(world_.resources(), c.language, &error)) << error;
     const glm::vec2 at(30.0f, 40.0f);
     engine::Label* label = nullptr;
     Show(scene++, [&](World& w) {
