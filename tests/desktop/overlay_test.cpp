@@ -171,24 +171,32 @@ TEST_F(DesktopTest, AnOpaquePageOverTheWholeViewSparesTheScene) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(scene));
     Open(c.viewer);
-    Show(scene++, [&](World& w) {
-      engine::RenderEnvironment environment = w.render_environment();
-      environment.viewer = true;
-      w.set_render_environment(environment);
-      AddCamera(w, {0, 0, -10}, {0, 0, 0})->stereo_capable = true;
-      AddBox(w, {0, 0, 0}, glm::vec3(4.0f), {1, 0, 0, 1});
-      Object* canvas = w.CreateObject("canvas");
-      canvas->Add<engine::Canvas>();
-      const glm::vec2 screen(w.screen_size());
-      AddPicture(w, canvas, -c.margin, screen + 2.0f * c.margin, "", {0, 0, 1, c.alpha});
-      AddLabel(w, canvas, {10, 10}, {200, 40}, "Preparing");
-      if (c.faded) {
-        w.fade().Queue({engine::ScreenFade::Kind::Cover, 0.0f});
-        w.fade().Queue({engine::ScreenFade::Kind::Hold, 60.0f});
-      }
-    });
+    // The same frame with no scene behind the page: the calls of what is
+    // left when the scene is spared.
+    auto build = [&](bool with_scene) {
+      return [&c, with_scene](World& w) {
+        engine::RenderEnvironment environment = w.render_environment();
+        environment.viewer = true;
+        w.set_render_environment(environment);
+        if (with_scene) {
+          AddCamera(w, {0, 0, -10}, {0, 0, 0})->stereo_capable = true;
+          AddBox(w, {0, 0, 0}, glm::vec3(4.0f), {1, 0, 0, 1});
+        }
+        Object* canvas = w.CreateObject("canvas");
+        canvas->Add<engine::Canvas>();
+        const glm::vec2 screen(w.screen_size());
+        AddPicture(w, canvas, -c.margin, screen + 2.0f * c.margin, "", {0, 0, 1, c.alpha});
+        AddLabel(w, canvas, {10, 10}, {200, 40}, "Preparing");
+        if (c.faded) {
+          w.fade().Queue({engine::ScreenFade::Kind::Cover, 0.0f});
+          w.fade().Queue({engine::ScreenFade::Kind::Hold, 60.0f});
+        }
+      };
+    };
+    Show(scene++, build(false));
+    const int overlay_alone = platform_->renderer().draw_calls();
+    Show(scene++, build(true));
     const int calls = platform_->renderer().draw_calls();
-    const int overlay_alone = c.viewer ? 2 + 2 : 1;  // and the lens of each eye
     const auto pixels = Pixels();
     const glm::ivec2 centre =
         c.viewer ? glm::ivec2(glm::round(platform_->renderer().viewer_layout().eyes[0].lens_centre))
@@ -202,6 +210,7 @@ TEST_F(DesktopTest, AnOpaquePageOverTheWholeViewSparesTheScene) {
     } else if (c.faded) {
       EXPECT_EQ(middle, glm::ivec4(0, 0, 0, 255));
       EXPECT_EQ(calls, 1) << "the fade alone";
+      EXPECT_EQ(overlay_alone, 1);
     } else {
       EXPECT_EQ(middle, glm::ivec4(0, 0, 255, 255));
       EXPECT_EQ(calls, overlay_alone);
