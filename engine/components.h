@@ -153,6 +153,10 @@ class Canvas : public Component {
   float reference_height = 0.0f;
   bool match_width = false;
   int sort_order = 0;
+  // Whether its texts are kept at the screen's readable size or larger
+  // (World::layout().readable_font_size()); an overlay whose layout has no
+  // room for that yet keeps its texts at their laid-out sizes.
+  bool readable_text = true;
 
   // Screen pixels per layout pixel on a screen of `screen` pixels.
   float ScaleFactor(glm::vec2 screen) const {

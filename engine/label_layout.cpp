@@ -1,5 +1,6 @@
 #include "engine/label_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -19,7 +20,8 @@ text::Align ToAlign(TextAlign align) {
 
 }  // namespace
 
-LabelLayout LabelStyle(const Label& label, const LetterSpacing* spacing, float scale) {
+LabelLayout LabelStyle(const Label& label, const LetterSpacing* spacing, float scale,
+                       float readable) {
   LabelLayout layout;
   layout.style.font_size = label.font_size * scale;
   layout.style.spacing = spacing ? spacing->spacing : 0.0f;
@@ -27,6 +29,12 @@ LabelLayout LabelStyle(const Label& label, const LetterSpacing* spacing, float s
   layout.fit = label.fit;
   layout.fit.min_font_size *= scale;
   layout.fit.max_height *= scale;
+  // A label scaled to nothing (one that grows in) stays so.
+  if (readable > 0.0f && layout.style.font_size > 0.0f) {
+    const float smallest = text::MinFontSize(layout.style, layout.fit);
+    layout.style.font_size = std::max(layout.style.font_size, readable);
+    layout.fit.min_font_size = std::clamp(smallest, readable, layout.style.font_size);
+  }
   return layout;
 }
 
@@ -36,7 +44,9 @@ std::optional<LabelLayout> LayOutLabel(const World& world, const Object& object)
   glm::vec2 scale(1.0f);
   auto rect = world.UiScreenRect(object, &scale);
   if (!rect) return std::nullopt;
-  LabelLayout layout = LabelStyle(*label, object.Get<LetterSpacing>(), std::abs(scale.y));
+  const Canvas* canvas = world.layout().CanvasOf(object);
+  LabelLayout layout = LabelStyle(*label, object.Get<LetterSpacing>(), std::abs(scale.y),
+                                  world.layout().ReadableFontSizeFor(*canvas));
   layout.rect = *rect;
   return layout;
 }

@@ -4,8 +4,40 @@
 #include <utility>
 
 #include "engine/components.h"
+#include "engine/readable_text.h"
 
 namespace engine {
+
+UiLayout::Screen UiLayout::Current() const {
+  if (viewer_in_use_ && viewer_)
+    return Screen{viewer_->size, viewer_->area, viewer_->pixels_per_mm};
+  return flat_;
+}
+
+ScreenRect UiLayout::overlay_area() const {
+  const Screen screen = Current();
+  return screen.area ? *screen.area : ScreenRect{{0.0f, 0.0f}, glm::vec2(screen.size)};
+}
+
+ScreenRect UiLayout::OverlayAreaFor(glm::vec2 screen) const {
+  if (screen == glm::vec2(screen_size())) return overlay_area();
+  return ScreenRect{{0.0f, 0.0f}, screen};
+}
+
+float UiLayout::readable_font_size() const {
+  const Screen screen = Current();
+  return ReadableFontSize(screen.size, screen.pixels_per_mm);
+}
+
+const Canvas* UiLayout::CanvasOf(const Object& object) const {
+  for (const Object* o = &object; o; o = o->Parent())
+    if (const Canvas* canvas = o->Get<Canvas>()) return canvas;
+  return nullptr;
+}
+
+float UiLayout::ReadableFontSizeFor(const Canvas& canvas) const {
+  return canvas.readable_text ? readable_font_size() : 0.0f;
+}
 
 std::optional<ScreenRect> UiLayout::RectOf(const Object& object, glm::vec2* scale_out) const {
   // Walk up to the canvas, then place each level inside the one above it.
@@ -16,9 +48,8 @@ std::optional<ScreenRect> UiLayout::RectOf(const Object& object, glm::vec2* scal
     chain.push_back(o);
   }
   if (!canvas) return std::nullopt;
-  glm::vec2 screen(screen_size_);
-  ScreenRect rect{{0.0f, 0.0f}, screen};
-  glm::vec2 scale(canvas->ScaleFactor(screen));
+  ScreenRect rect = overlay_area();
+  glm::vec2 scale(canvas->ScaleFactor(rect.size));
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     const Object* o = *it;
     const UiRect* ui = o->Get<UiRect>();

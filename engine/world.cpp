@@ -393,6 +393,7 @@ void World::LoadSceneNow(int number) {
   taps_.Forget(nullptr);
   scenes_.set_active(number);
   render_environment_ = RenderEnvironment{};
+  layout_.set_viewer_in_use(false);
   BeginBatch();
   builder(*this);
   EndBatch();

@@ -99,7 +99,17 @@ class World {
   // Screen pixels.
   glm::ivec2 screen_size() const { return layout_.screen_size(); }
   void set_screen_size(glm::ivec2 size) { layout_.set_screen_size(size); }
+  // The window's pixels per millimetre (0: not known, a six-inch phone is
+  // assumed), and each eye's picture when the goggle's viewer is on: a scene
+  // drawn for the viewer (its render environment) is laid out for that.
+  void set_pixels_per_mm(float value) { layout_.set_pixels_per_mm(value); }
+  void set_viewer_screen(std::optional<UiLayout::ViewerScreen> screen) {
+    layout_.set_viewer_screen(screen);
+  }
   using ScreenRect = engine::ScreenRect;
+  ScreenRect overlay_area() const { return layout_.overlay_area(); }
+  // The smallest em, in screen pixels, that a text is readable at here.
+  float readable_font_size() const { return layout_.readable_font_size(); }
   // `scale` (if given) gets the screen pixels per layout pixel on the way.
   std::optional<ScreenRect> UiScreenRect(const Object& object, glm::vec2* scale = nullptr) const {
     return layout_.RectOf(object, scale);
@@ -125,6 +135,7 @@ class World {
   const RenderEnvironment& render_environment() const { return render_environment_; }
   void set_render_environment(const RenderEnvironment& environment) {
     render_environment_ = environment;
+    layout_.set_viewer_in_use(environment.viewer);
   }
 
   // The language texts are drawn in ("ja", "en", "nl", "zh-CN", "zh-TW",

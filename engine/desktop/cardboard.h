@@ -24,5 +24,12 @@ glm::vec3 EyePosition(glm::vec3 position, const glm::quat& rotation, float offse
 // (`dots_per_inch` 0 when unknown), else a six-inch phone of its shape.
 viewer::ViewerLayout LayOutWindow(const viewer::ViewerProfile& profile, glm::ivec2 window,
                                   float dots_per_inch, bool fills_display);
+// Tells `world` the screens its overlays are laid out for: the window's
+// pixels and, when the viewer is on (`viewer`), each eye's picture with the
+// part both eyes see through the lenses; and the pixels per millimetre their
+// texts are sized by (`dots_per_inch` as for LayOutWindow). The world uses
+// the picture for a scene drawn for the viewer.
+void SetWorldScreen(World& world, const viewer::ViewerLayout& layout, glm::ivec2 window,
+                    bool viewer, float dots_per_inch, bool fills_display);
 
 }  // namespace engine::desktop

@@ -155,7 +155,8 @@ void DesktopPlatform::UpdateSizes(World& world) {
     layout_reported_ = true;
     cardboard = false;
   }
-  world.set_screen_size(cardboard ? layout.picture_size : window);
+  SetWorldScreen(world, layout, window, options_.viewer_mode && layout.problem.empty(),
+                 DisplayDpi(), FillsDisplay(window));
   input_->set_screen_size(window);
   input_->set_cardboard_view(cardboard);
 }

@@ -570,7 +570,7 @@ void GlRenderer::BuildOverlay(World& world, glm::ivec2 size, std::span<const glm
     }
     const Label& label = *item.label;
     // Sized by the same rule as every headless check of the labels.
-    const LabelLayout layout = LabelStyle(label, nullptr, item.font_scale);
+    const LabelLayout layout = LabelStyle(label, nullptr, item.font_scale, item.readable);
     TextStyle style;
     style.pixel_size = layout.style.font_size;
     style.bold = label.bold;

@@ -21,6 +21,7 @@ struct Placement {
 class UiGatherer {
  public:
   explicit UiGatherer(std::vector<UiDraw>& out) : out_(out) {}
+  void set_readable(float readable) { readable_ = readable; }
 
   void Emit(const Object& object, const Placement& place) {
     const LetterSpacing* spacing = object.Get<LetterSpacing>();
@@ -39,6 +40,7 @@ class UiGatherer {
       draw.label = label;
       draw.font_scale = std::abs(place.scale.y);
       draw.font_pixels = label->font_size * draw.font_scale;
+      draw.readable = readable_;
       if (spacing != nullptr) draw.spacing = spacing->spacing;
       if (!label->text.empty() && label->colour.a >= kFaintestAlpha && draw.font_pixels >= 1.0f)
         out_.push_back(draw);
@@ -74,6 +76,7 @@ class UiGatherer {
   }
 
   std::vector<UiDraw>& out_;
+  float readable_ = 0.0f;
 };
 
 }  // namespace
@@ -88,9 +91,12 @@ void BuildUiDrawList(const World& world, glm::vec2 screen, std::vector<UiDraw>& 
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   UiGatherer gatherer(out);
   for (const auto& [order, object] : canvases) {
+    const ScreenRect area = world.layout().OverlayAreaFor(screen);
     Placement root;
-    root.size = screen;
-    root.scale = glm::vec2(object->Get<Canvas>()->ScaleFactor(screen));
+    root.min = area.min;
+    root.size = area.size;
+    root.scale = glm::vec2(object->Get<Canvas>()->ScaleFactor(area.size));
+    gatherer.set_readable(world.layout().ReadableFontSizeFor(*object->Get<Canvas>()));
     gatherer.Emit(*object, root);
     gatherer.VisitChildren(*object, root);
   }

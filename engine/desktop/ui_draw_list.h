@@ -22,6 +22,7 @@ struct UiDraw {
   float font_pixels = 0.0f;
   float font_scale = 1.0f;  // screen pixels per layout pixel of the label
   float spacing = 0.0f;     // hundredths of the font size after each wide letter
+  float readable = 0.0f;    // the smallest em the screen allows, pixels
 };
 
 // The overlays of the active canvases, lowest sort order first, each in the

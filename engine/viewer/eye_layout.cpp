@@ -55,6 +55,49 @@ glm::vec2 ViewerLayout::OverlayAt(glm::vec2 screen, float depth) const {
   return e.PictureAt(tan, picture_size) - OverlayShift(eye, depth);
 }
 
+glm::vec4 ViewerLayout::OverlayField(float depth) const {
+  // An overlay pixel p shows at p + shift in an eye's picture.
+  const glm::vec2 size(picture_size);
+  glm::vec2 shift[2];
+  glm::vec2 lo(0.0f), hi(size);
+  for (int eye = 0; eye < 2; ++eye) {
+    shift[eye] = OverlayShift(eye, depth);
+    lo = glm::max(lo, -shift[eye]);
+    hi = glm::min(hi, size - shift[eye]);
+  }
+  hi = glm::max(lo, hi);
+  // The lens squeezes the picture's corners out of the eye's half of the
+  // screen: the field shrinks until its corners and the middles of its
+  // edges land inside both eyes' viewports.
+  auto seen = [&](glm::vec2 p) {
+    for (int eye = 0; eye < 2; ++eye) {
+      const EyeLayout& e = eyes[eye];
+      const glm::vec2 q = (p + shift[eye]) / size;
+      const glm::vec2 tan(e.left + q.x * (e.right - e.left), e.bottom + q.y * (e.top - e.bottom));
+      const glm::vec2 at = e.lens_centre + lens.Undistort(tan) * e.pixels_per_tan;
+      constexpr float kSlack = 1.0f;
+      if (at.x < static_cast<float>(e.viewport.x) - kSlack ||
+          at.y < static_cast<float>(e.viewport.y) - kSlack ||
+          at.x > static_cast<float>(e.viewport.x + e.viewport.z) + kSlack ||
+          at.y > static_cast<float>(e.viewport.y + e.viewport.w) + kSlack)
+        return false;
+    }
+    return true;
+  };
+  // About the overlay's middle, which both eyes see straight ahead (where
+  // a reticle marks the gaze).
+  const glm::vec2 middle = size * 0.5f;
+  const glm::vec2 half = glm::max(glm::vec2(0.0f), glm::min(middle - lo, hi - middle));
+  for (float t = 1.0f; t > 0.2f; t -= 0.01f) {
+    bool all = true;
+    for (int i = -1; i <= 1 && all; ++i)
+      for (int j = -1; j <= 1 && all; ++j)
+        all = seen(middle + glm::vec2(static_cast<float>(i), static_cast<float>(j)) * half * t);
+    if (all) return glm::vec4(middle - half * t, middle + half * t);
+  }
+  return glm::vec4(middle - half * 0.2f, middle + half * 0.2f);
+}
+
 ViewerLayout LayOutViewer(const ViewerProfile& profile, const PhoneScreen& screen) {
   ViewerLayout layout;
   layout.lens = RadialLens(profile.distortion);

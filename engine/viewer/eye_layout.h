@@ -51,6 +51,11 @@ struct ViewerLayout {
   // in the overlay as that eye's copy shows it through the lens: the
   // overlay's pixels, for the eye whose half of the screen holds it.
   glm::vec2 OverlayAt(glm::vec2 screen, float depth) const;
+  // The part of the overlay that both eyes' copies show inside what their
+  // lenses let through: its pixels (min x, min y, max x, max y from the
+  // bottom left), so that texts laid out in it are seen whole by each eye;
+  // centred on the overlay's middle, which both see straight ahead.
+  glm::vec4 OverlayField(float depth) const;
 };
 
 // The depth at which the overlay is seen in the viewer: near enough to read

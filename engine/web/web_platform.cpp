@@ -134,7 +134,10 @@ void WebPlatform::UpdateSizes() {
     layout_reported_ = true;
     cardboard = false;
   }
-  world_->set_screen_size(cardboard ? layout.picture_size : window);
+  // Texts are sized by the CSS pixel: 160 to the inch on a phone, 96 elsewhere.
+  const float page_dpi = static_cast<float>((options_.phone ? 160.0 : 96.0) * ratio);
+  desktop::SetWorldScreen(*world_, layout, window, options_.viewer_mode && layout.problem.empty(),
+                          page_dpi, true);
   input_->set_canvas(static_cast<float>(ratio), window.y);
   input_->set_cardboard_view(cardboard, window.x / 2);
 }

@@ -19,7 +19,7 @@ using Kind = GameText::kind;
 namespace w = answer_widgets;
 
 constexpr glm::vec2 kPictureAt{0.0f, 230.0f};
-constexpr float kPictureSide = 440.0f;
+constexpr float kPictureSide = 360.0f;
 // The saucer comes to rest just above the creature picture.
 constexpr glm::vec2 kUfoHolderAt{0.0f, -120.0f};
 
@@ -28,12 +28,12 @@ Object* BuildDozoDisplay(World& world, Object* column, AnswerUiManager& ui) {
   Object* display = w::MakeImage(world, "DozoDisplay", column, kPictureAt, glm::vec2(kPictureSide),
                                  kDozoPicture, w::kWhite);
   display->Add<SpreadingEffect>();
-  w::MakeText(world, "DozoDisplay_Caption", display, {0.0f, 255.0f}, {470.0f, 60.0f},
-              Kind::DOZO_GUIDE, {32.0f, w::kWhite, true});
-  Object* badge = w::MakeImage(world, "DozoDisplay_Badge", display, {-185.0f, 185.0f},
-                               {110.0f, 110.0f}, "Pictures/Answer/number_badge", w::kGold);
+  w::MakeText(world, "DozoDisplay_Caption", display, {0.0f, 236.0f}, {470.0f, 110.0f},
+              Kind::DOZO_GUIDE, {44.0f, w::kWhite, true});
+  Object* badge = w::MakeImage(world, "DozoDisplay_Badge", display, {-150.0f, 150.0f},
+                               {100.0f, 100.0f}, "Pictures/Answer/number_badge", w::kGold);
   ui.dozo_id_text = w::MakePlainText(world, "DozoDisplay_IdText", badge, {0.0f, 0.0f},
-                                     {100.0f, 100.0f}, {72.0f, w::kInk, true});
+                                     {90.0f, 90.0f}, {66.0f, w::kInk, true});
   return display;
 }
 
@@ -54,41 +54,44 @@ Object* BuildNextButton(World& world, Object* column, AnswerSceneManager& manage
   return button;
 }
 
-// The judgment: the question, YES and NO, and the third creature's walk again.
+// The judgment: the question, YES and NO one above the other (their notes
+// are too long for half the column at the readable size), and the third
+// creature's walk again.
 Object* BuildJudgment(World& world, Object* column, AnswerSceneManager& manager,
                       AnswerUiManager& ui) {
-  Object* panel = w::MakeImage(world, "StepJudgment", column, {0.0f, -300.0f}, {460.0f, 460.0f},
+  // Every text at least 44 layout pixels, 3 mm on a six-inch phone.
+  Object* panel = w::MakeImage(world, "StepJudgment", column, {0.0f, -245.0f}, {470.0f, 580.0f},
                                "Pictures/Answer/judgment_panel", w::kCream);
   panel->Add<SpreadingEffect>();
-  w::MakeText(world, "StepJudgment_Question", panel, {0.0f, 160.0f}, {440.0f, 120.0f},
-              Kind::COLLECTED_DOZO, {34.0f, w::kInk, true});
+  w::MakeText(world, "StepJudgment_Question", panel, {0.0f, 202.0f}, {450.0f, 156.0f},
+              Kind::COLLECTED_DOZO, {44.0f, w::kInk, true});
   struct Answer {
     const char* name;
-    float x;
+    float y;
     glm::vec4 colour;
     const char* message;
     Kind caption;
     Kind note;
   };
   const Answer answers[] = {
-      {"BtnYes", -112.0f, w::kGreen, "Success", Kind::YES, Kind::BTN_GAME_CLEAR},
-      {"BtnNo", 112.0f, w::kRed, "Failure", Kind::NO, Kind::BTN_GAME_NOT_CLEAR},
+      {"BtnYes", 45.0f, w::kGreen, "Success", Kind::YES, Kind::BTN_GAME_CLEAR},
+      {"BtnNo", -101.0f, w::kRed, "Failure", Kind::NO, Kind::BTN_GAME_NOT_CLEAR},
   };
   Object* made[2] = {};
   for (int i = 0; i < 2; ++i) {
     const Answer& a = answers[i];
-    made[i] = w::MakeButton(world, a.name, panel, {a.x, 10.0f}, {214.0f, 170.0f}, w::kButtonPicture,
+    made[i] = w::MakeButton(world, a.name, panel, {0.0f, a.y}, {450.0f, 138.0f}, w::kButtonPicture,
                             a.colour, manager.object(), a.message);
-    w::MakeText(world, std::string(a.name) + "_Caption", made[i], {0.0f, 25.0f}, {200.0f, 90.0f},
-                a.caption, {72.0f, w::kWhite, true});
-    w::MakeText(world, std::string(a.name) + "_Note", made[i], {0.0f, -55.0f}, {200.0f, 44.0f},
-                a.note, {24.0f, w::kWhite});
+    w::MakeText(world, std::string(a.name) + "_Caption", made[i], {0.0f, 28.0f}, {430.0f, 64.0f},
+                a.caption, {56.0f, w::kWhite, true});
+    w::MakeText(world, std::string(a.name) + "_Note", made[i], {0.0f, -34.0f}, {430.0f, 54.0f},
+                a.note, {44.0f, w::kWhite});
   }
   ui.btn_yes = made[0];
   ui.btn_no = made[1];
   ui.btn_last_repeat = w::MakeCaptionedButton(
-      world, "BtnLastRepeat", panel, {0.0f, -165.0f}, {430.0f, 100.0f}, w::kTeal, manager.object(),
-      "RepeatAnswer", Kind::REPEAT, {40.0f, w::kWhite, true});
+      world, "BtnLastRepeat", panel, {0.0f, -225.0f}, {430.0f, 90.0f}, w::kTeal, manager.object(),
+      "RepeatAnswer", Kind::REPEAT, {44.0f, w::kWhite, true});
   return panel;
 }
 

@@ -19,29 +19,31 @@ namespace w = answer_widgets;
 
 // One line of the opening panel's short guide: a small sign and its text.
 void AddGuideLine(World& world, Object* panel, const std::string& name, float y, Kind text) {
-  w::MakeImage(world, "Opening_Icon_" + name, panel, {-400.0f, y}, {80.0f, 80.0f},
+  w::MakeImage(world, "Opening_Icon_" + name, panel, {-430.0f, y}, {80.0f, 80.0f},
                "Pictures/Answer/icon_" + name, w::kOrange);
-  w::MakeText(world, "Opening_Line_" + name, panel, {50.0f, y}, {760.0f, 80.0f}, text,
-              {36.0f, w::kInk, false, engine::TextAlign::Left});
+  w::MakeText(world, "Opening_Line_" + name, panel, {60.0f, y}, {840.0f, 110.0f}, text,
+              {44.0f, w::kInk, false, engine::TextAlign::Left});
 }
 
 // What the players read first; its button announces the first creature and
 // takes the panel away, once.
 void BuildOpening(World& world, Object* canvas, AnswerSceneManager& manager) {
-  Object* panel = w::MakeImage(world, "OpeningPanel", canvas, {0.0f, 0.0f}, {940.0f, 860.0f},
+  // Every text at least 44 layout pixels, 3 mm on a six-inch phone, with
+  // room for two lines.
+  Object* panel = w::MakeImage(world, "OpeningPanel", canvas, {0.0f, 0.0f}, {1000.0f, 1000.0f},
                                "Pictures/Answer/opening_panel", w::kCream);
   panel->Add<SpreadingEffect>();
-  w::MakeText(world, "Opening_Title", panel, {0.0f, 340.0f}, {900.0f, 100.0f}, Kind::ANSWER_TITLE,
+  w::MakeText(world, "Opening_Title", panel, {0.0f, 430.0f}, {940.0f, 90.0f}, Kind::ANSWER_TITLE,
               {76.0f, w::kInk, true});
-  w::MakeText(world, "Opening_RemovePhone", panel, {0.0f, 235.0f}, {900.0f, 70.0f},
-              Kind::ANSWER_REMOVE_PHONE, {42.0f, w::kRed, true});
-  w::MakeText(world, "Opening_Description", panel, {0.0f, 145.0f}, {900.0f, 70.0f},
-              Kind::ANSWER_DESCRIPTION, {32.0f, w::kInk});
-  AddGuideLine(world, panel, "go_ahead", 40.0f, Kind::ANSWER_DOZO_START);
-  AddGuideLine(world, panel, "wall", -55.0f, Kind::ANSWER_DOZO_MOVE);
-  AddGuideLine(world, panel, "jump", -150.0f, Kind::ANSWER_DOZO_JUMP);
+  w::MakeText(world, "Opening_RemovePhone", panel, {0.0f, 325.0f}, {940.0f, 104.0f},
+              Kind::ANSWER_REMOVE_PHONE, {44.0f, w::kRed, true});
+  w::MakeText(world, "Opening_Description", panel, {0.0f, 212.0f}, {940.0f, 104.0f},
+              Kind::ANSWER_DESCRIPTION, {44.0f, w::kInk});
+  AddGuideLine(world, panel, "go_ahead", 92.0f, Kind::ANSWER_DOZO_START);
+  AddGuideLine(world, panel, "wall", -25.0f, Kind::ANSWER_DOZO_MOVE);
+  AddGuideLine(world, panel, "jump", -142.0f, Kind::ANSWER_DOZO_JUMP);
   Object* start =
-      w::MakeCaptionedButton(world, "OpeningStartButton", panel, {0.0f, -310.0f}, {600.0f, 140.0f},
+      w::MakeCaptionedButton(world, "OpeningStartButton", panel, {0.0f, -350.0f}, {600.0f, 130.0f},
                              w::kWhite, nullptr, "", Kind::ANSWER_START, {56.0f, w::kInk, true});
   Object* map = manager.object();
   start->Get<engine::Button>()->on_click = [panel, map] {

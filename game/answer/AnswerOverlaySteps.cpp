@@ -17,8 +17,8 @@ using engine::World;
 using Kind = GameText::kind;
 namespace w = answer_widgets;
 
-constexpr glm::vec2 kPictureAt{0.0f, 130.0f};
-constexpr glm::vec2 kPictureSize{440.0f, 440.0f};
+constexpr glm::vec2 kPictureAt{0.0f, 110.0f};
+constexpr glm::vec2 kPictureSize{400.0f, 400.0f};
 
 // In the order of GameDefine::COLOR. The pictures carry their own colours.
 const char* const kWallNames[] = {"black", "blue", "green", "red", "white", "yellow"};
@@ -41,12 +41,13 @@ void BuildWallPictures(World& world, Object* column, AnswerUiManager& ui) {
 
 // Shown while the piece passes through a land tile.
 Object* BuildJumpGuide(World& world, Object* column) {
-  Object* guide = w::MakeImage(world, "JumpGuide", column, {0.0f, -410.0f}, {460.0f, 210.0f},
+  // Room for three lines of the readable size (44 layout pixels).
+  Object* guide = w::MakeImage(world, "JumpGuide", column, {0.0f, -405.0f}, {460.0f, 260.0f},
                                "Pictures/Answer/jump_guide", w::kOrange);
-  w::MakeText(world, "JumpGuide_Title", guide, {0.0f, 50.0f}, {440.0f, 80.0f}, Kind::SKIP,
+  w::MakeText(world, "JumpGuide_Title", guide, {0.0f, 82.0f}, {440.0f, 80.0f}, Kind::SKIP,
               {52.0f, w::kWhite, true});
-  w::MakeText(world, "JumpGuide_Text", guide, {0.0f, -45.0f}, {440.0f, 90.0f},
-              Kind::ANSWER_DOZO_JUMP, {28.0f, w::kWhite});
+  w::MakeText(world, "JumpGuide_Text", guide, {0.0f, -42.0f}, {440.0f, 160.0f},
+              Kind::ANSWER_DOZO_JUMP, {44.0f, w::kWhite});
   return guide;
 }
 
@@ -69,7 +70,7 @@ void BuildEndButtons(World& world, Object* column, AnswerSceneManager& manager) 
   for (const End& e : ends) {
     Object* button =
         w::MakeCaptionedButton(world, e.name, column, {0.0f, e.y}, {460.0f, 150.0f}, e.colour,
-                               manager.object(), e.message, e.caption, {36.0f, w::kWhite, true});
+                               manager.object(), e.message, e.caption, {44.0f, w::kWhite, true});
     button->Add<SpreadingEffect>();
     *e.field = button;
   }
@@ -81,8 +82,8 @@ void BuildStepColumn(World& world, AnswerSceneManager& manager, AnswerUiManager&
   Object* column = w::MakeColumn(world, "StepColumn", manager.canvas, true);
   ui.bg = w::MakeImage(world, "StepBackground", column, {0.0f, 0.0f}, w::kColumnSize,
                        "Pictures/Answer/step_bg", w::kSlate);
-  ui.step_normal = w::MakeText(world, "StepNormal", column, {0.0f, 440.0f}, {460.0f, 180.0f},
-                               Kind::ANSWER_DESCRIPTION, {32.0f, w::kCream, true});
+  ui.step_normal = w::MakeText(world, "StepNormal", column, {0.0f, 425.0f}, {460.0f, 215.0f},
+                               Kind::ANSWER_DESCRIPTION, {44.0f, w::kCream, true});
   BuildWallPictures(world, column, ui);
   ui.go_ahead = w::MakeImage(world, "GoAheadPicture", column, kPictureAt, kPictureSize,
                              "Pictures/Answer/go_ahead", glm::vec4(1.0f));

@@ -187,6 +187,10 @@ void BuildOverlay(World& world, Object* camera) {
   auto* layout = canvas->Add<engine::Canvas>();
   layout->reference_width = 1920.0f;
   layout->reference_height = 1080.0f;
+  // The whole layout inside the overlay's part of the screen, which in the
+  // goggle's viewer is about as tall as it is wide.
+  const glm::vec2 area = world.overlay_area().size;
+  layout->match_width = area.x * layout->reference_height < area.y * layout->reference_width;
   canvas->Add<engine::TapDispatcher>();
 
   Object* line = ui::MakeUi(world, "TutorialText", canvas, glm::vec2(0.0f, 220.0f),

@@ -93,6 +93,8 @@ void BuildPageDots(World& world, Object* canvas, MenuSceneManager* m, int pages)
 void BuildMenuScene(World& world) {
   world.CreateObject("Main Camera")->Add<engine::Camera>()->clear_colour = w::kSeaColour;
   Object* canvas = w::MakeCanvas(world, "MenuCanvas");
+  // The pages have no room yet for texts at a phone's readable size.
+  canvas->Get<engine::Canvas>()->readable_text = false;
 
   Object* manager_object = world.CreateObject("MenuSceneManager");
   // Source 0 is kept free; 1 page forward and credits, 2 page back, 3 start.

@@ -43,7 +43,7 @@ void HintCardsGenerateManager::GenerateCards() {
     GiveUp(error);
     return;
   }
-  const float w = static_cast<float>(world().screen_size().x) / kCardsPerScreen;
+  const float w = static_cast<float>(world().overlay_area().size.x) / kCardsPerScreen;
   int id = 0;
   for (const Block& block : map.blocks) {
     if (block.isWater) continue;

@@ -17,14 +17,16 @@ namespace {
 using engine::Object;
 using engine::World;
 
-// Layout pixels of a 1920x1080 screen are scaled by this to the screen.
-float LayoutScale(const World& w) {
-  const glm::vec2 screen(w.screen_size());
-  return std::min(screen.x / 1920.0f, screen.y / 1080.0f);
+// The overlay's part of the screen: all of it, or in the cardboard view
+// what both eyes see through the lenses.
+glm::vec2 ScreenSize(const World& w) {
+  return w.overlay_area().size;
 }
 
-glm::vec2 ScreenSize(const World& w) {
-  return glm::vec2(w.screen_size());
+// Layout pixels of a 1920x1080 screen are scaled by this to the screen.
+float LayoutScale(const World& w) {
+  const glm::vec2 screen = ScreenSize(w);
+  return std::min(screen.x / 1920.0f, screen.y / 1080.0f);
 }
 
 Object* Ui(World& w, const std::string& name, Object* parent, glm::vec2 position, glm::vec2 size) {
@@ -48,9 +50,15 @@ Object* Button(World& w, const std::string& name, Object* parent, glm::vec2 posi
                                operation);
 }
 
+// What covers the whole screen from the overlay's middle, also where the
+// overlay's part is off the screen's middle (the cardboard view).
+glm::vec2 CoverSize(const World& w) {
+  return glm::vec2(w.screen_size()) * 2.0f;
+}
+
 // A full-screen page, hidden until the PageController shows it.
 Object* Page(World& w, const std::string& name, Object* canvas) {
-  Object* page = Picture(w, name, canvas, glm::vec2(0.0f), ScreenSize(w), room_look::kPanelPicture,
+  Object* page = Picture(w, name, canvas, glm::vec2(0.0f), CoverSize(w), room_look::kPanelPicture,
                          room_look::kPageBack);
   page->SetActive(false);
   return page;
@@ -59,39 +67,69 @@ Object* Page(World& w, const std::string& name, Object* canvas) {
 struct Layout {
   float s;       // layout scale
   glm::vec2 sz;  // screen size
+  float r;       // the readable em, screen pixels
   float TextWidth() const { return sz.x * 0.9f; }
+  // The give-up button in the top left corner.
+  glm::vec2 GiveUpSize() const {
+    return glm::max(glm::vec2(300, 80) * s, glm::vec2(9.0f, 1.8f) * r);
+  }
+  float Margin() const { return 24 * s; }
+  // A page's title row: at its place, beside the give-up button on a wide
+  // screen, below it where the screen is about as tall as it is wide (the
+  // goggle's viewer).
+  float TitleY(float y, glm::vec2 box) const {
+    if (sz.x > 1.5f * sz.y) return Y(y);
+    return std::min(Y(y), sz.y * 0.5f - GiveUpSize().y - 2.0f * Margin() - box.y * 0.5f);
+  }
+  // A height of the layout's 1080: upright screens spread the page's rows
+  // over their height, the pictures keep the width's scale.
+  float Y(float y) const { return y * sz.y / 1080.0f; }
+  // A font of `size` layout pixels, where the body's 48 is at least the
+  // readable size and larger ones keep their proportion to it.
+  float Font(float size) const { return std::max(size * s, size / 48.0f * r); }
+  // A text box of the screen's text width, `height` layout pixels high or
+  // room for `lines` lines of Font(`font`).
+  glm::vec2 TextBox(float height, int lines, float font) const {
+    const float line_count = static_cast<float>(lines - 1);
+    return {TextWidth(), std::max(height * s, (1.1f + 1.2f * line_count) * Font(font))};
+  }
 };
 
 Object* BuildGeneratingPage(World& w, Object* canvas, const Layout& l) {
   Object* page = Page(w, "PageGenerating", canvas);
-  Text(w, "Text", page, glm::vec2(0.0f), glm::vec2(l.TextWidth(), 200 * l.s),
-       GameText::kind::GENERATEING_SATAGE, 64 * l.s, room_look::kPageText);
+  Text(w, "Text", page, glm::vec2(0.0f), l.TextBox(200, 3, 64), GameText::kind::GENERATEING_SATAGE,
+       l.Font(64), room_look::kPageText);
   return page;
 }
 
 Object* BuildChallengePage(World& w, Object* canvas, Object* manager, const Layout& l) {
   Object* page = Page(w, "PageChallenge", canvas);
-  Text(w, "Title", page, glm::vec2(0.0f, 400 * l.s), glm::vec2(l.TextWidth(), 120 * l.s),
-       GameText::kind::CHALLENGE_CARD, 72 * l.s, room_look::kPageTitle);
-  Picture(w, "Cards", page, glm::vec2(0.0f, 80 * l.s), glm::vec2(900, 420) * l.s,
+  const glm::vec2 title = l.TextBox(120, 1, 72);
+  Text(w, "Title", page, glm::vec2(0.0f, l.TitleY(400, title)), title,
+       GameText::kind::CHALLENGE_CARD, l.Font(72), room_look::kPageTitle);
+  Picture(w, "Cards", page, glm::vec2(0.0f, l.Y(80)), glm::vec2(900, 420) * l.s,
           room_look::kChallengeCardsPicture, glm::vec4(1.0f));
-  Text(w, "Text", page, glm::vec2(0.0f, -250 * l.s), glm::vec2(l.TextWidth(), 160 * l.s),
-       GameText::kind::USE_CHALLENGE, 48 * l.s, room_look::kPageText);
-  Button(w, "ChallengeNextButton", page, glm::vec2(0.0f, -420 * l.s), glm::vec2(160) * l.s,
+  Text(w, "Text", page, glm::vec2(0.0f, l.Y(-250)), l.TextBox(160, 3, 48),
+       GameText::kind::USE_CHALLENGE, l.Font(48), room_look::kPageText);
+  Button(w, "ChallengeNextButton", page, glm::vec2(0.0f, l.Y(-420)), glm::vec2(160) * l.s,
          room_look::kNextButtonPicture, room_look::kButton, manager, "MoveToHint");
   return page;
 }
 
 Object* BuildHintPage(World& w, Object* canvas, Object* manager, const Layout& l) {
   Object* page = Page(w, "PageHint", canvas);
-  Text(w, "Title", page, glm::vec2(0.0f, 420 * l.s), glm::vec2(l.TextWidth(), 120 * l.s),
-       GameText::kind::HINT_CARD, 72 * l.s, room_look::kPageTitle);
-  Text(w, "Text", page, glm::vec2(0.0f, 300 * l.s), glm::vec2(l.TextWidth(), 120 * l.s),
-       GameText::kind::USE_HINT, 48 * l.s, room_look::kPageText);
+  const glm::vec2 title = l.TextBox(120, 1, 72);
+  const float title_y = l.TitleY(420, title);
+  Text(w, "Title", page, glm::vec2(0.0f, title_y), title, GameText::kind::HINT_CARD, l.Font(72),
+       room_look::kPageTitle);
+  const glm::vec2 text = l.TextBox(120, 3, 48);
+  const float text_y = std::min(l.Y(300), title_y - (title.y + text.y) * 0.5f);
+  Text(w, "Text", page, glm::vec2(0.0f, text_y), text, GameText::kind::USE_HINT, l.Font(48),
+       room_look::kPageText);
   // The cards stand in a row centred on this point.
-  Object* row = Ui(w, "CardRow", page, glm::vec2(0.0f, -40 * l.s), glm::vec2(0.0f));
+  Object* row = Ui(w, "CardRow", page, glm::vec2(0.0f, l.Y(-40)), glm::vec2(0.0f));
   Object* button =
-      Button(w, "HintNextButton", page, glm::vec2(0.0f, -420 * l.s), glm::vec2(160) * l.s,
+      Button(w, "HintNextButton", page, glm::vec2(0.0f, l.Y(-420)), glm::vec2(160) * l.s,
              room_look::kNextButtonPicture, room_look::kButton, manager, "MoveToVisoro");
   button->SetActive(false);
   Object* cards = w.CreateObject("HintCards", page);
@@ -105,17 +143,17 @@ Object* BuildHintPage(World& w, Object* canvas, Object* manager, const Layout& l
 
 Object* BuildVisoroPage(World& w, Object* canvas, const Layout& l) {
   Object* page = Page(w, "PageVisoro", canvas);
-  Picture(w, "Goggle", page, glm::vec2(0.0f, 100 * l.s), glm::vec2(900, 510) * l.s,
+  Picture(w, "Goggle", page, glm::vec2(0.0f, l.Y(100)), glm::vec2(900, 510) * l.s,
           room_look::kGogglePicture, glm::vec4(1.0f));
-  Text(w, "Text", page, glm::vec2(0.0f, -300 * l.s), glm::vec2(l.TextWidth(), 160 * l.s),
-       GameText::kind::VISORO, 56 * l.s, room_look::kPageText);
+  Text(w, "Text", page, glm::vec2(0.0f, l.Y(-300)), l.TextBox(160, 3, 56), GameText::kind::VISORO,
+       l.Font(56), room_look::kPageText);
   return page;
 }
 
 }  // namespace
 
 Object* BuildGuidanceCanvas(World& world, Object* manager) {
-  const Layout l{LayoutScale(world), ScreenSize(world)};
+  const Layout l{LayoutScale(world), ScreenSize(world), world.readable_font_size()};
   Object* canvas = world.CreateObject("RoomCanvas");
   canvas->Add<engine::Canvas>();
   canvas->Add<engine::TapDispatcher>();
@@ -126,11 +164,12 @@ Object* BuildGuidanceCanvas(World& world, Object* manager) {
   pages->page_visoro = BuildVisoroPage(world, canvas, l);
 
   // Giving up is always possible, also on later visits without pages.
-  const glm::vec2 size = glm::vec2(300, 80) * l.s;
-  const glm::vec2 corner(-l.sz.x / 2 + size.x / 2 + 24 * l.s, l.sz.y / 2 - size.y / 2 - 24 * l.s);
+  const glm::vec2 size = l.GiveUpSize();
+  const glm::vec2 corner(-l.sz.x / 2 + size.x / 2 + l.Margin(),
+                         l.sz.y / 2 - size.y / 2 - l.Margin());
   Object* give_up = Button(world, "EndGameButton", canvas, corner, size, room_look::kButtonPicture,
                            room_look::kGiveUpButton, manager, "EndThisGame");
-  Text(world, "Text", give_up, glm::vec2(0.0f), size, GameText::kind::BACK_TO_MENU, 32 * l.s,
+  Text(world, "Text", give_up, glm::vec2(0.0f), size, GameText::kind::BACK_TO_MENU, l.Font(32),
        room_look::kPageText);
   return canvas;
 }
@@ -140,7 +179,7 @@ Hud BuildHud(World& world) {
   Object* hud = world.CreateObject("RoomHud");
   hud->Add<engine::Canvas>()->sort_order = 1;
   Hud parts;
-  parts.white_panel = Picture(world, "WhitePanel", hud, glm::vec2(0.0f), ScreenSize(world),
+  parts.white_panel = Picture(world, "WhitePanel", hud, glm::vec2(0.0f), CoverSize(world),
                               room_look::kPanelPicture, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f));
   parts.reticle = Picture(world, "Reticle", hud, glm::vec2(0.0f), glm::vec2(36) * s,
                           room_look::kReticlePicture, glm::vec4(1.0f));

@@ -45,12 +45,13 @@ void BuildRoomScene(engine::World& world) {
   guidance->loop = true;
   manager_object->Add<engine::SoundSource>()->clip = VoiceClip(room_look::kAdditionalGreeting);
   auto* manager = manager_object->Add<RoomSceneManager>();
-  manager->canvas = room_overlay::BuildGuidanceCanvas(world, manager_object);
 
-  // The room is seen through the goggle.
+  // The room is seen through the goggle; its overlay is laid out for what
+  // the viewer's lenses show, so the look is set first.
   engine::RenderEnvironment environment = room_scenery::RoomLook();
   environment.viewer = true;
   world.set_render_environment(environment);
+  manager->canvas = room_overlay::BuildGuidanceCanvas(world, manager_object);
   room_scenery::BuildStoneRoom(world);
   room_scenery::BuildTuvrelKun(world);
 

@@ -79,7 +79,7 @@ Object* MakeHintCardSeed(World& w) {
   Object* root = w.CreateObject("HintCard");
   root->set_tag("HintCard");
   const float width =
-      static_cast<float>(w.screen_size().x) / HintCardsGenerateManager::kCardsPerScreen;
+      static_cast<float>(w.overlay_area().size.x) / HintCardsGenerateManager::kCardsPerScreen;
   root->Add<engine::UiRect>()->size = glm::vec2(width, width * kCardHeightPerWidth);
   root->Add<engine::Image>()->picture = room_look::kCardBackPicture;
   auto* seed = root->Add<HintCardSeedManager>();

@@ -1,6 +1,8 @@
 // Every text of every language, laid out in the box where the game shows it,
-// on landscape and portrait screens: none may be cut, run out of its box or
-// off the screen, or miss a letter in the language's glyph atlas.
+// on landscape and portrait phone screens: none may be cut, run out of its box
+// or off the screen, be drawn below the readable size of a six-inch phone, or
+// miss a letter in the language's glyph atlas.
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <set>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/label_layout.h"
+#include "engine/readable_text.h"
 #include "engine/text/font.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
@@ -92,7 +95,8 @@ class TextFitTest : public testing::Test {
     const std::string text = ShownText(o);
     if (text.empty()) return;
     auto layout = engine::LayOutLabel(world, o);
-    if (!layout) return;
+    // A label scaled to nothing (one yet to grow in) shows nothing.
+    if (!layout || layout->rect.size.x <= 0.0f || layout->rect.size.y <= 0.0f) return;
     const engine::text::TextBlock block =
         engine::text::FitText(FontOf(lang), text, layout->style, layout->fit, layout->rect.size);
     std::string problem;
@@ -102,6 +106,8 @@ class TextFitTest : public testing::Test {
       problem = "is cut";
     else if (block.overflow)
       problem = "overflows its box";
+    else if (KeepsReadable(world, o) && block.font_size < ReadableOnPhone(world.screen_size()))
+      problem = "is smaller than 3 mm on a six-inch phone";
     else if (o.ActiveInHierarchy() && !OnScreen(world, *layout, block))
       problem = "runs off the screen";
     if (problem.empty()) return;
@@ -110,6 +116,19 @@ class TextFitTest : public testing::Test {
                              std::to_string(static_cast<int>(layout->rect.size.y)) + ", " +
                              std::to_string(static_cast<int>(layout->style.font_size)) + " px)";
     if (reported_.insert(where + o.name() + text).second) ADD_FAILURE() << line;
+  }
+
+  static bool KeepsReadable(const engine::World& world, const engine::Object& o) {
+    const engine::Canvas* canvas = world.layout().CanvasOf(o);
+    return canvas && canvas->readable_text;
+  }
+
+  // 3 mm measured on a six-inch phone of the screen's shape, less a hair for
+  // the layout's rounding.
+  static float ReadableOnPhone(glm::ivec2 screen) {
+    const float diagonal_mm = 6.0f * 25.4f;
+    const float pixels_per_mm = std::hypot(float(screen.x), float(screen.y)) / diagonal_mm;
+    return engine::kReadableEmMillimetres * pixels_per_mm - 0.01f;
   }
 
   // The text's own extent (centred in its box, grown boxes too) lies wholly

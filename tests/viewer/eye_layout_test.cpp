@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,45 @@ TEST(EyeLayoutTest, ATouchFindsTheOverlaysPointTheLensShowsThere) {
       }
     }
   }
+}
+
+// The overlay's field is what both eyes see whole: every point of its edges,
+// put into each eye's picture and through the inverse lens, lands inside
+// that eye's viewport; it keeps most of the picture and its middle is the
+// overlay's, seen straight ahead.
+TEST(EyeLayoutTest, TheOverlaysFieldIsSeenWholeByBothEyes) {
+  PhoneScreen six_inch;  // 133 x 75 mm, 1280 x 720
+  for (const PhoneScreen& phone : {HandWorkedPhone(), six_inch})
+    for (const auto& profile : engine::viewer::BuiltInProfiles()) {
+      SCOPED_TRACE(profile.name + " on " + std::to_string(phone.width_pixels));
+      const auto layout = LayOutViewer(profile, phone);
+      ASSERT_TRUE(layout.problem.empty()) << layout.problem;
+      const glm::vec4 field = layout.OverlayField(2.5f);
+      const glm::vec2 lo(field.x, field.y), hi(field.z, field.w);
+      const glm::vec2 size(layout.picture_size);
+      EXPECT_GT(hi.x - lo.x, 0.5f * size.x);
+      EXPECT_GT(hi.y - lo.y, 0.5f * size.y);
+      EXPECT_NEAR((lo.x + hi.x) * 0.5f, size.x * 0.5f, 0.5f);
+      EXPECT_NEAR((lo.y + hi.y) * 0.5f, size.y * 0.5f, 0.5f);
+      for (int eye = 0; eye < 2; ++eye) {
+        const auto& e = layout.eyes[eye];
+        const glm::vec4 view(e.viewport);
+        for (float t = 0.0f; t <= 1.0f; t += 0.125f)
+          for (glm::vec2 point :
+               {glm::mix(lo, glm::vec2(hi.x, lo.y), t), glm::mix(glm::vec2(lo.x, hi.y), hi, t),
+                glm::mix(lo, glm::vec2(lo.x, hi.y), t), glm::mix(glm::vec2(hi.x, lo.y), hi, t)}) {
+            SCOPED_TRACE(testing::Message() << eye << ": " << point.x << "," << point.y);
+            const glm::vec2 q = (point + layout.OverlayShift(eye, 2.5f)) / size;
+            const glm::vec2 tan(e.left + q.x * (e.right - e.left),
+                                e.bottom + q.y * (e.top - e.bottom));
+            const glm::vec2 at = e.lens_centre + layout.lens.Undistort(tan) * e.pixels_per_tan;
+            EXPECT_GE(at.x, view.x - 1.5f);
+            EXPECT_GE(at.y, view.y - 1.5f);
+            EXPECT_LE(at.x, view.x + view.z + 1.5f);
+            EXPECT_LE(at.y, view.y + view.w + 1.5f);
+          }
+      }
+    }
 }
 
 // The second-generation viewer sees 1.912 x 2.282 tan-angles on the phone
