@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <limits>
@@ -183,7 +184,7 @@ const std::vector<OptionInfo>& OptionTable() {
          double scale = 0.0;
          if (!ParseDecimal(v, scale) || !(scale >= 0.5 && scale <= 1.0))
            return "--render-scale needs a number from 0.5 to 1, or auto, not \"" + v + "\"";
-         o.render_scale = static_cast<int>(scale * 100.0 + 0.5);
+         o.render_scale = static_cast<int>(std::lround(scale * 100.0));
          return std::string();
        }},
       {"--screenshot", "FILE", "write a PNG of the frame given by --at-frame to FILE",
