@@ -340,16 +340,19 @@ void GlRenderer::RenderView(World& world, const CameraDraw& camera, glm::vec3 ey
   // stone meshes' depth before any colour, since one merged ruin has no near
   // and far of its own. Small meshes are not worth a draw call of their own.
   const Frustum frustum(view.view_projection);
-  ShownIn(frustum, eye, scene_.opaque, shown_);
-  std::erase_if(shown_, [this](std::uint32_t i) {
+  ShownIn(frustum, eye, scene_.opaque, visible_);
+  shown_.clear();
+  for (const std::uint32_t i : visible_) {
     const MeshDraw& d = scene_.opaque[i];
-    if (d.depth_only) return false;
-    return d.radius < kOccluderRadius || !d.own_depth || d.surface != Surface::Stone || d.unlit;
-  });
+    if (d.depth_only ||
+        (d.radius >= kOccluderRadius && d.own_depth && d.surface == Surface::Stone && !d.unlit))
+      shown_.push_back(i);
+  }
   BatchSolid(scene_.opaque, shown_, eye, Grouping::Mesh, batches_);
   DrawDepth(scene_.opaque, batches_, view);
-  ShownIn(frustum, eye, scene_.opaque, shown_);
-  std::erase_if(shown_, [this](std::uint32_t i) { return scene_.opaque[i].depth_only; });
+  shown_.clear();
+  for (const std::uint32_t i : visible_)
+    if (!scene_.opaque[i].depth_only) shown_.push_back(i);
   BatchSolid(scene_.opaque, shown_, eye, Grouping::Look, batches_);
   DrawMeshes(scene_.opaque, batches_, view);
   glEnable(GL_BLEND);

@@ -159,6 +159,7 @@ class GlRenderer : public RenderServer {
   bool ready_ = false;
 
   SceneDrawList scene_;
+  std::vector<std::uint32_t> visible_;  // what a view's frustum holds
   std::vector<std::uint32_t> shown_;
   DrawBatches batches_;
   std::vector<UiDraw> ui_;
