@@ -105,7 +105,7 @@ class GlRenderer : public RenderServer {
   GLuint quad_vbo_ = 0;
   GLuint particle_vao_ = 0;
   GLuint particle_vbo_ = 0;
-  GLuint dot_texture_ = 0;
+  GLuint particle_texture_ = 0;
   GLint depth_model_ = -1;
   GLint mesh_model_ = -1, mesh_normal_ = -1, mesh_colour_ = -1, mesh_unlit_ = -1;
   GLint mesh_surface_ = -1;

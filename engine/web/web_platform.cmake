@@ -2,7 +2,7 @@
 # WebGL2 from where it stands, with the browser's devices and services.
 set(TUVREL_SHARED_RENDERER_SOURCES
     cardboard.cpp emulated_sensors.cpp fonts.cpp gl_framebuffer.cpp gl_mesh_cache.cpp gl_program.cpp
-    gl_renderer.cpp gl_shaders.cpp gl_textures.cpp particles.cpp picture_file.cpp
+    gl_renderer.cpp gl_shaders.cpp gl_textures.cpp particle_sprites.cpp particles.cpp picture_file.cpp
     scene_draw_list.cpp ui_draw_list.cpp)
 list(TRANSFORM TUVREL_SHARED_RENDERER_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/desktop/)
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/*.cpp)
