@@ -72,7 +72,8 @@ Lick Tongue(glm::vec2 p, glm::vec2 foot, float height, float width, float sway, 
   const float centre = foot.x + sway * std::sin(h * 5.0f + phase) * std::pow(h, 1.3f);
   const float across = std::fabs(p.x - centre) / half;  // 0 in the middle, 1 at the edge
   Lick lick;
-  lick.cover = Smooth(1.0f, 0.45f, across) * (1.0f - Smooth(0.5f, 1.0f, h)) * Smooth(0.0f, 0.12f, h);
+  lick.cover =
+      Smooth(1.0f, 0.45f, across) * (1.0f - Smooth(0.5f, 1.0f, h)) * Smooth(0.0f, 0.12f, h);
   lick.heat = std::pow(std::max(0.0f, 1.0f - across), 0.6f) * (1.0f - Smooth(0.2f, 0.95f, h)) *
               Smooth(0.0f, 0.2f, h) * 1.2f;
   return lick;
@@ -86,8 +87,8 @@ Texel Flame(glm::vec2 p, int frame) {
   Lick main = Tongue(p, {0.0f, -0.94f}, 1.88f - 0.12f * static_cast<float>(frame % 3), 0.6f, sway,
                      1.7f * f, 9.0f * f);
   if (frame % 2 == 1) {
-    const Lick side = Tongue(p, {frame == 1 ? 0.28f : -0.3f, -0.7f}, 1.15f, 0.3f, 0.1f, 2.0f * f,
-                             5.0f + f);
+    const Lick side =
+        Tongue(p, {frame == 1 ? 0.28f : -0.3f, -0.7f}, 1.15f, 0.3f, 0.1f, 2.0f * f, 5.0f + f);
     main.cover = std::max(main.cover, side.cover);
     main.heat = std::max(main.heat, side.heat * 0.8f);
   }
