@@ -20,8 +20,9 @@ namespace w = answer_widgets;
 
 constexpr glm::vec2 kPictureAt{0.0f, 230.0f};
 constexpr float kPictureSide = 440.0f;
-// The saucer comes to rest just above the creature picture.
-constexpr glm::vec2 kUfoHolderAt{0.0f, -120.0f};
+// The saucer comes to rest in the sky of the creature picture, below its
+// caption, its beam over the creatures.
+constexpr glm::vec2 kUfoHolderAt{0.0f, -215.0f};
 
 // The picture the creature camera films, with its caption and number badge.
 Object* BuildDozoDisplay(World& world, Object* column, AnswerUiManager& ui) {
