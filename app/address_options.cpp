@@ -84,6 +84,8 @@ AddressArgs ArgsFromAddress(std::string_view query, bool phone, const std::strin
       result.args.push_back("--set=" + value);
     } else if (key == "start") {
       result.args.push_back("--start=" + value);
+    } else if (key == "scale") {
+      result.args.push_back("--render-scale=" + value);
     } else if (key == "vr") {
       if (value != "1" && value != "0") {
         result.error = "address option vr needs 1 or 0, not \"" + value + "\"";
@@ -93,7 +95,8 @@ AddressArgs ArgsFromAddress(std::string_view query, bool phone, const std::strin
     } else {
       result.error =
           "unknown address option \"" + key +
-          "\" (known: lang, seed, autoplay, fast, steps, events, vr, viewer, start, set)";
+          "\" (known: lang, seed, autoplay, fast, steps, events, vr, viewer, start, set, "
+          "scale)";
       return result;
     }
   }

@@ -67,7 +67,8 @@ bool RunFramesInWindow(engine::desktop::DesktopPlatform& platform, engine::World
     if (stats.is_open()) {
       const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
       stats << frame << ' ' << ms << ' ' << ProcessCpuMs() - cpu_start << ' '
-            << platform.renderer().draw_calls() << '\n';
+            << platform.renderer().draw_calls() << ' ' << platform.renderer().render_scale()
+            << '\n';
     }
   }
   if (!stats.is_open()) return true;
@@ -88,6 +89,8 @@ engine::desktop::DesktopOptions DesktopOptionsFrom(const Options& options,
   if (options.window_size)
     desktop.window_size = glm::ivec2(options.window_size->first, options.window_size->second);
   desktop.viewer_mode = desktop.viewer_mode || options.vr;
+  // In the goggle a steady frame rate matters more than sharpness.
+  desktop.render_scale = ChooseRenderScale(options, store, desktop.viewer_mode);
   desktop.language = options.lang;
   desktop.screenshot_file = options.screenshot_file;
   desktop.screenshot_frame = options.screenshot_frame;

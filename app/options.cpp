@@ -21,6 +21,28 @@ bool ParseNumber(const std::string& text, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
+// A decimal number such as 0.75 (not every standard library the game is
+// built with reads floating point with from_chars, and strtod follows the
+// locale).
+bool ParseDecimal(const std::string& text, double& out) {
+  const std::size_t dot = text.find('.');
+  const std::string whole = text.substr(0, dot);
+  const std::string fraction = dot == std::string::npos ? "" : text.substr(dot + 1);
+  if (whole.empty() && fraction.empty()) return false;
+  double value = 0.0, place = 0.1;
+  for (char c : whole) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10.0 + (c - '0');
+  }
+  for (char c : fraction) {
+    if (c < '0' || c > '9') return false;
+    value += (c - '0') * place;
+    place *= 0.1;
+  }
+  out = value;
+  return true;
+}
+
 // The renderer keeps several full-size colour and depth buffers (the eyes of
 // the cardboard view, the screenshot); past 8K they no longer fit a
 // desktop's memory.
@@ -149,6 +171,19 @@ const std::vector<OptionInfo>& OptionTable() {
              w > kMaxWindowWidth || h > kMaxWindowHeight)
            return "--size needs WIDTHxHEIGHT, from 64x64 to 7680x4320 pixels, not \"" + v + "\"";
          o.window_size = std::make_pair(w, h);
+         return std::string();
+       }},
+      {"--render-scale", "S|auto",
+       "the 3D view's resolution, 0.5 to 1 of the window's, or auto (holds the frame rate); kept",
+       [](Options& o, const std::string& v) {
+         if (v == "auto") {
+           o.render_scale = kRenderScaleAuto;
+           return std::string();
+         }
+         double scale = 0.0;
+         if (!ParseDecimal(v, scale) || !(scale >= 0.5 && scale <= 1.0))
+           return "--render-scale needs a number from 0.5 to 1, or auto, not \"" + v + "\"";
+         o.render_scale = static_cast<int>(scale * 100.0 + 0.5);
          return std::string();
        }},
       {"--screenshot", "FILE", "write a PNG of the frame given by --at-frame to FILE",

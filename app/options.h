@@ -34,15 +34,21 @@ struct Options {
   // In the window: fixed 1/60 s frames as fast as they are drawn.
   bool fast = false;
   std::optional<std::pair<int, int>> window_size;
+  // The three-dimensional views' resolution as a share of the window's:
+  // 50 to 100 (per cent), kRenderScaleAuto for the automatic one, unset for
+  // the kept choice.
+  std::optional<int> render_scale;
   std::string screenshot_file;
   std::optional<long long> screenshot_frame;
   // With --fast: one line a frame (its number, milliseconds, CPU
-  // milliseconds of the process, draw calls).
+  // milliseconds of the process, draw calls, the render scale it was drawn at).
   std::string frame_stats_file;
   // The automatic player and its plan ("" for the default plan).
   bool autoplay = false;
   std::string autoplay_plan;
 };
+
+inline constexpr int kRenderScaleAuto = 0;
 
 struct ParseResult {
   Options options;

@@ -9,6 +9,7 @@
 #include "engine/headless/null_servers.h"
 #include "engine/random.h"
 #include "engine/scene_dump.h"
+#include "engine/settings_store.h"
 #include "engine/world.h"
 #include "game/core/ConditionFields.h"
 #include "game/core/GameDefine.h"
@@ -32,6 +33,33 @@ std::filesystem::path BuiltInAssets() {
 }
 
 }  // namespace
+
+// The kept render scale: per cent from 50 to 100, or this for the automatic
+// one (0, never written, is no choice).
+constexpr const char* kRenderScaleKey = "render_scale";
+constexpr int kKeptAutomatic = 1;
+
+std::optional<float> ChooseRenderScale(const Options& options, engine::SettingsStore& store,
+                                       bool automatic_by_default) {
+  const auto from_percent = [](int percent) -> std::optional<float> {
+    if (percent == kRenderScaleAuto) return std::nullopt;
+    return static_cast<float>(percent) / 100.0f;
+  };
+  if (options.render_scale) {
+    store.SetInt(kRenderScaleKey, *options.render_scale == kRenderScaleAuto
+                                      ? kKeptAutomatic
+                                      : *options.render_scale);
+    return from_percent(*options.render_scale);
+  }
+  if (options.fast || !options.screenshot_file.empty()) return 1.0f;
+  const int kept = store.GetInt(kRenderScaleKey);
+  if (kept == kKeptAutomatic) return std::nullopt;
+  if (kept >= 50 && kept <= 100) return from_percent(kept);
+  if (kept != 0)
+    std::fprintf(stderr, "tuvrel: the kept render scale %d in %s is not one; using the default\n",
+                 kept, store.file_path().string().c_str());
+  return automatic_by_default ? std::nullopt : std::optional<float>(1.0f);
+}
 
 bool SetUpWorld(engine::World& world, const Options& options) {
   world.set_verbose(options.verbose);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/options.h"
@@ -8,8 +9,9 @@ namespace autoplay {
 class AutoPlayer;
 }
 namespace engine {
+class SettingsStore;
 class World;
-}
+}  // namespace engine
 
 namespace app {
 
@@ -22,6 +24,15 @@ bool SetUpWorld(engine::World& world, const Options& options);
 // The developer options that shape the game before it boots; false (with
 // the message written) for a bad field or value.
 bool ApplyGameOptions(const Options& options);
+
+// The render scale to draw at (nullopt: the automatic one). The command
+// line's choice is kept in `store` for the next time; without one, the kept
+// choice, else the automatic scale where `automatic_by_default` and the full
+// resolution elsewhere. Fixed frames (--fast) and screenshots are drawn at
+// the full resolution unless the command line says otherwise, so that their
+// pictures do not depend on the machine's speed.
+std::optional<float> ChooseRenderScale(const Options& options, engine::SettingsStore& store,
+                                       bool automatic_by_default);
 
 // Writes the scene as it stands as JSON; false (with the message written)
 // when the file cannot be written.

@@ -129,6 +129,8 @@ void Boot() {
   if (screen_inches >= 3.0f && screen_inches <= 10.0f) web.screen_inches = screen_inches;
   web.language = options.lang;
   web.fast = options.fast;
+  // A browser on a phone or a weak computer: the frame rate is held.
+  web.render_scale = app::ChooseRenderScale(options, game->world.store(), true);
   web.steps_per_frame = game->steps_per_frame;
   web.store_file = game->world.store().file_path().string();
   if (!options.events_file.empty()) web.echo_events_file = options.events_file;

@@ -6,23 +6,27 @@
 # included; it tells more than the clock on a machine busy with other work)
 # and the draw calls a frame (the median frame's count).
 #
-#   bench/frames.sh [--build DIR] [--frames N] [--threads N] [SCENE...]
+#   bench/frames.sh [--build DIR] [--frames N] [--threads N] [--render-scale S|auto] [SCENE...]
 #
 # SCENE is one of game-flat game-vr room-flat room-vr menu showcase (all
-# unless told). --threads sets LP_NUM_THREADS (2 unless told).
+# unless told). --threads sets LP_NUM_THREADS (2 unless told). --render-scale
+# draws the 3D views at that scale (1 unless told); the last column is the
+# scale of the last frame, where the automatic one settled.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build-rel
 frames=600
 threads=2
+scale=1
 scenes=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --build) build="$2"; shift 2 ;;
     --frames) frames="$2"; shift 2 ;;
     --threads) threads="$2"; shift 2 ;;
-    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
+    --render-scale) scale="$2"; shift 2 ;;
+    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
     *) scenes+=("$1"); shift ;;
   esac
 done
@@ -49,15 +53,15 @@ scene_args() {
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-printf '%-10s %8s %8s %8s %8s %12s   (LP_NUM_THREADS=%s, %s frames, 1280x720)\n' \
-  scene median p95 fps cpu draws/frame "$threads" "$frames"
+printf '%-10s %8s %8s %8s %8s %12s %6s   (LP_NUM_THREADS=%s, %s frames, 1280x720)\n' \
+  scene median p95 fps cpu draws/frame scale "$threads" "$frames"
 for scene in "${scenes[@]}"; do
   args=$(scene_args "$scene")
   stats="$work/$scene.txt"
   # shellcheck disable=SC2086
   LP_NUM_THREADS="$threads" LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy \
     xvfb-run -a -s "-screen 0 1280x720x24" \
-    "$tuvrel" $args --fast --frames "$frames" --seed 1 --size 1280x720 \
+    "$tuvrel" $args --fast --frames "$frames" --seed 1 --size 1280x720 --render-scale "$scale" \
     --data-dir "$work/data-$scene" --frame-stats "$stats" > "$work/$scene.log" 2>&1 || {
     echo "bench/frames.sh: $scene failed:" >&2
     cat "$work/$scene.log" >&2
@@ -66,11 +70,11 @@ for scene in "${scenes[@]}"; do
   # The median and the 95th percentile by rank.
   cpu=$(tail -n +2 "$stats" | sort -g -k3 | awk '{ c[NR] = $3 } END { if (NR) print c[int((NR + 1) / 2)] }')
   tail -n +2 "$stats" | sort -g -k2 | awk -v scene="$scene" -v cpu="${cpu:-0}" '
-    { ms[NR] = $2; draws[NR] = $4 }
+    { ms[NR] = $2; draws[NR] = $4; if ($1 + 0 >= last) { last = $1 + 0; final = $5 } }
     END {
       if (NR == 0) { printf "%-10s no frames\n", scene; exit }
       m = int((NR + 1) / 2); p = int(NR * 0.95 + 0.5); if (p < 1) p = 1
-      printf "%-10s %6.2fms %6.2fms %8.1f %6.2fms %12d\n", scene, ms[m], ms[p], 1000 / ms[m], cpu,
-             draws[m]
+      printf "%-10s %6.2fms %6.2fms %8.1f %6.2fms %12d %6.2f\n", scene, ms[m], ms[p], 1000 / ms[m],
+             cpu, draws[m], final
     }'
 done

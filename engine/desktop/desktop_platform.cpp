@@ -113,6 +113,7 @@ bool DesktopPlatform::Open(World& world, std::string* error) {
   auto renderer = std::make_unique<GlRenderer>(fonts_.get());
   if (!renderer->Init(dialect, error)) return false;
   renderer->set_viewer_mode(options_.viewer_mode);
+  renderer->set_render_scale(options_.render_scale);
   renderer_ = renderer.get();
 
   auto audio = std::make_unique<SdlAudioServer>();
@@ -237,6 +238,7 @@ void DesktopPlatform::HandleEvent(World& world, const SDL_Event& event) {
 }
 
 void DesktopPlatform::Frame(World& world, float dt) {
+  const double started = Seconds();
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(world, event);
   UpdateSizes(world);
@@ -253,6 +255,9 @@ void DesktopPlatform::Frame(World& world, float dt) {
     TakeScreenshot(options_.screenshot_file);
   renderer_->Present();
   SDL_GL_SwapWindow(window_);
+  // The frame's whole work, the drawing the swap waits for included.
+  const int fps = world.target_frame_rate() > 0 ? world.target_frame_rate() : 60;
+  renderer_->FrameTook(Seconds() - started, 1.0 / fps);
 }
 
 bool DesktopPlatform::Run(World& world) {

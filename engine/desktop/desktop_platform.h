@@ -34,6 +34,9 @@ struct DesktopOptions {
   // The cardboard view in the scenes that use the viewer, for this viewer.
   bool viewer_mode = kViewerModeByDefault;
   viewer::ViewerProfile viewer_profile = viewer::DefaultProfile();
+  // The three-dimensional views' resolution as a share of the window's, or
+  // nullopt for the scale that holds the frame rate.
+  std::optional<float> render_scale = 1.0f;
   // A language code that wins over the system's ("" for none); it also picks
   // the regional letter shapes of the CJK font.
   std::string language;

@@ -36,14 +36,14 @@ GlProgram::~GlProgram() {
 }
 
 bool GlProgram::Build(const std::string& name, GlDialect dialect, const char* vertex_source,
-                      const char* fragment_source, std::string* error) {
+                      const char* fragment_source, std::string* error, const std::string& defines) {
   std::string log;
   GLuint vs = Compile(GL_VERTEX_SHADER, Header(dialect, false) + vertex_source, &log);
   if (vs == 0) {
     if (error) *error = "shader \"" + name + "\" (vertex) does not compile: " + log;
     return false;
   }
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, Header(dialect, true) + fragment_source, &log);
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, Header(dialect, true) + defines + fragment_source, &log);
   if (fs == 0) {
     glDeleteShader(vs);
     if (error) *error = "shader \"" + name + "\" (fragment) does not compile: " + log;

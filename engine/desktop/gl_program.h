@@ -22,9 +22,10 @@ class GlProgram {
   ~GlProgram();
 
   // Compiles and links; false with `error` naming the program and the
-  // compiler's message.
+  // compiler's message. `defines` (preprocessor lines) go before the
+  // fragment source.
   bool Build(const std::string& name, GlDialect dialect, const char* vertex_source,
-             const char* fragment_source, std::string* error);
+             const char* fragment_source, std::string* error, const std::string& defines = {});
   void Use() const { glUseProgram(program_); }
   GLint Uniform(const char* name);
 

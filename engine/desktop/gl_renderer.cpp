@@ -17,8 +17,10 @@ namespace {
 constexpr int kText3DPixels = 128;
 constexpr int kHelpPixels = 20;
 constexpr int kPurgeEveryFrames = 300;
-// Meshes at least this large (the farthest vertex from their origin, in
-// world units) have their depth drawn before the colours.
+// Stone meshes at least this large (the farthest vertex from their origin,
+// in world units) have their depth drawn before the colours. The other
+// surfaces shade cheaply enough that a depth pass of theirs costs more
+// than it saves.
 constexpr float kOccluderRadius = 4.0f;
 // How much of the view the water's colour covers with the eye at the surface.
 constexpr float kSurfaceWashOpacity = 0.8f;
@@ -118,20 +120,16 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Init(GlDialect dialect, std::string* error) {
-  if (!mesh_program_.Build("mesh", dialect, shaders::kMeshVertex, shaders::kMeshFragment, error) ||
+  if (!mesh_programs_.Build(dialect, error) ||
       !depth_program_.Build("depth", dialect, shaders::kDepthVertex, shaders::kDepthFragment,
                             error) ||
       !sprite_program_.Build("sprite", dialect, shaders::kSpriteVertex, shaders::kSpriteFragment,
                              error) ||
       !ui_program_.Build("overlay", dialect, shaders::kUiVertex, shaders::kUiFragment, error) ||
-      !lens_program_.Build("lens", dialect, shaders::kLensVertex, shaders::kLensFragment, error))
+      !lens_program_.Build("lens", dialect, shaders::kLensVertex, shaders::kLensFragment, error) ||
+      !copy_program_.Build("copy", dialect, shaders::kLensVertex, shaders::kCopyFragment, error))
     return false;
   depth_model_ = depth_program_.Uniform("u_model");
-  mesh_model_ = mesh_program_.Uniform("u_model");
-  mesh_normal_ = mesh_program_.Uniform("u_normal");
-  mesh_colour_ = mesh_program_.Uniform("u_colour");
-  mesh_unlit_ = mesh_program_.Uniform("u_unlit");
-  mesh_surface_ = mesh_program_.Uniform("u_surface");
 
   // A unit quad in the x-y plane; the picture's top row at the top.
   const float quad[] = {-0.5f, -0.5f, 0.0f, 0.0f, 1.0f, 0.5f,  -0.5f, 0.0f, 1.0f, 1.0f,
@@ -177,10 +175,14 @@ void GlRenderer::Draw(World& world) {
     const glm::ivec2 eye_size = layout_.picture_size;
     // Both eyes show the same overlay: it is laid out once.
     BuildUiDrawList(world, glm::vec2(eye_size), ui_);
+    // Without an overlay or a fade over it, the lens reads a scaled eye's
+    // picture as it is.
+    const bool covered = !ui_.empty() || world.fade().cover() > 0.0f;
     for (int eye = 0; eye < 2; ++eye) {
       if (!eyes_[eye].Resize(eye_size)) return;
-      eyes_[eye].Bind();
-      RenderCameras(world, eye_size, eye);
+      eye_pictures_[eye] =
+          RenderScaled(world, eye_size, eye, eyes_[eye], scaled_eyes_[eye], covered);
+      if (eye_pictures_[eye] != eyes_[eye].texture()) continue;
       // The overlay where a panel ahead at a comfortable depth would be for
       // this eye, so that the two copies fuse into one.
       const glm::ivec2 shift(glm::round(layout_.OverlayShift(eye, viewer::kOverlayDepth)));
@@ -194,8 +196,7 @@ void GlRenderer::Draw(World& world) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (int eye = 0; eye < 2; ++eye) DrawLens(eye);
   } else {
-    frame_.Bind();
-    RenderCameras(world, window_, -1);
+    RenderScaled(world, window_, -1, frame_, scaled_frame_, true);
     BuildUiDrawList(world, glm::vec2(window_), ui_);
     DrawOverlay(world, window_);
     DrawFade(world, window_);
@@ -204,6 +205,50 @@ void GlRenderer::Draw(World& world) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   textures_.EndFrame();
   if (++frames_ % kPurgeEveryFrames == 0) meshes_.Purge();
+}
+
+void GlRenderer::set_render_scale(std::optional<float> scale) {
+  fixed_scale_ = scale;
+  if (fixed_scale_) fixed_scale_ = std::clamp(*fixed_scale_, kMinRenderScale, kMaxRenderScale);
+}
+
+float GlRenderer::render_scale() const {
+  return fixed_scale_ ? *fixed_scale_ : governor_.scale();
+}
+
+void GlRenderer::FrameTook(double seconds, double budget) {
+  if (!fixed_scale_) governor_.Frame(seconds, budget);
+}
+
+GLuint GlRenderer::RenderScaled(World& world, glm::ivec2 size, int eye, GlFramebuffer& target,
+                                GlFramebuffer& scaled, bool bring_up) {
+  const glm::ivec2 reduced =
+      glm::max(glm::ivec2(1), glm::ivec2(glm::round(glm::vec2(size) * render_scale())));
+  // The cameras are told the full size: the picture's shape stays the same.
+  if (reduced == size || !scaled.Resize(reduced)) {
+    target.Bind();
+    RenderCameras(world, size, eye);
+    return target.texture();
+  }
+  scaled.Bind();
+  RenderCameras(world, size, eye);
+  if (!bring_up) return scaled.texture();
+  target.Bind();
+  DrawCopy(scaled.texture());
+  return target.texture();
+}
+
+void GlRenderer::DrawCopy(GLuint texture) {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  copy_program_.Use();
+  copy_program_.Set("u_texture", 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glBindVertexArray(quad_vao_);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+  ++draw_calls_;
+  glBindVertexArray(0);
 }
 
 void GlRenderer::RenderCameras(World& world, glm::ivec2 size, int eye) {
@@ -230,6 +275,7 @@ void GlRenderer::RenderCameras(World& world, glm::ivec2 size, int eye) {
 void GlRenderer::RenderView(World& world, const CameraDraw& camera, glm::vec3 eye, glm::ivec2 size,
                             bool clear_colour, const viewer::EyeLayout* lens) {
   View view;
+  view.serial = ++views_;
   view.eye = eye;
   view.rotation = camera.rotation;
   const RenderEnvironment& environment = world.render_environment();
@@ -262,7 +308,7 @@ void GlRenderer::RenderView(World& world, const CameraDraw& camera, glm::vec3 ey
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   // Near first, so that hidden stone is not shaded at all; and the large
-  // solid meshes' depth before any colour, since one merged ruin has no near
+  // stone meshes' depth before any colour, since one merged ruin has no near
   // and far of its own. Small meshes are not worth a draw call of their own.
   SortFrontToBack(scene_.opaque, eye);
   DrawDepth(scene_.opaque, view);
@@ -307,32 +353,43 @@ void GlRenderer::SetFog(GlProgram& program, const View& view) {
   program.Set("u_tint", view.underwater ? e.water_tint : glm::vec3(1.0f));
 }
 
+GlMeshPrograms::Program& GlRenderer::UseMeshProgram(const MeshDraw& draw, const View& view) {
+  const RenderEnvironment& e = *view.environment;
+  GlMeshPrograms::Program& program = mesh_programs_.Get(shaders::MeshVariant::For(
+      draw.unlit, static_cast<int>(draw.surface), scene_.has_light, e.has_water));
+  if (mesh_program_ != &program) {
+    program.gl.Use();
+    mesh_program_ = &program;
+  }
+  if (program.prepared_for == view.serial) return program;
+  program.prepared_for = view.serial;
+  GlProgram& gl = program.gl;
+  SetFog(gl, view);
+  gl.Set("u_light", glm::normalize(e.key_direction));
+  gl.Set("u_key", e.key_strength);
+  gl.Set("u_ambient", glm::vec2(e.ambient, e.sky));
+  gl.Set("u_lamp_position", scene_.light.position);
+  gl.Set("u_lamp_colour", scene_.light.colour);
+  gl.Set("u_lamp_range", std::max(scene_.light.range, 1e-3f));
+  gl.Set("u_time", view.time);
+  gl.Set("u_water_height", e.water_height);
+  gl.Set("u_waves", e.wave_strength);
+  return program;
+}
+
 void GlRenderer::DrawMeshes(World& world, std::vector<MeshDraw>& draws, const View& view) {
   if (draws.empty()) return;
-  mesh_program_.Use();
-  SetFog(mesh_program_, view);
-  const RenderEnvironment& e = *view.environment;
-  mesh_program_.Set("u_light", glm::normalize(e.key_direction));
-  mesh_program_.Set("u_key", e.key_strength);
-  mesh_program_.Set("u_ambient", glm::vec2(e.ambient, e.sky));
-  mesh_program_.Set("u_lamp_position", scene_.light.position);
-  mesh_program_.Set("u_lamp_colour", scene_.light.colour);
-  mesh_program_.Set("u_lamp_range", scene_.has_light ? std::max(scene_.light.range, 1e-3f) : 0.0f);
-  mesh_program_.Set("u_time", view.time);
-  mesh_program_.Set("u_water_height", e.water_height);
-  mesh_program_.Set("u_has_water", e.has_water ? 1.0f : 0.0f);
-  mesh_program_.Set("u_waves", e.wave_strength);
+  mesh_program_ = nullptr;
   for (const MeshDraw& draw : draws) {
     std::string problem;
     const GlMeshCache::Entry& entry = meshes_.Get(draw.renderer->mesh, &problem);
     if (!problem.empty())
       world.Log("mesh of \"" + draw.renderer->object()->name() + "\": " + problem);
     if (!entry.valid) continue;
-    glUniformMatrix4fv(mesh_model_, 1, GL_FALSE, &draw.model[0][0]);
-    glUniformMatrix3fv(mesh_normal_, 1, GL_FALSE, &draw.normal_matrix[0][0]);
-    glUniform4f(mesh_colour_, draw.colour.r, draw.colour.g, draw.colour.b, draw.colour.a);
-    glUniform1i(mesh_unlit_, draw.unlit ? 1 : 0);
-    glUniform1i(mesh_surface_, static_cast<int>(draw.surface));
+    const GlMeshPrograms::Program& program = UseMeshProgram(draw, view);
+    glUniformMatrix4fv(program.model, 1, GL_FALSE, &draw.model[0][0]);
+    glUniformMatrix3fv(program.normal, 1, GL_FALSE, &draw.normal_matrix[0][0]);
+    glUniform4f(program.colour, draw.colour.r, draw.colour.g, draw.colour.b, draw.colour.a);
     glBindVertexArray(entry.vao);
     glDrawElements(GL_TRIANGLES, entry.count, GL_UNSIGNED_INT, nullptr);
     ++draw_calls_;
@@ -352,6 +409,7 @@ void GlRenderer::DrawDepth(const std::vector<MeshDraw>& draws, const View& view)
         std::max({glm::length(glm::vec3(draw.model[0])), glm::length(glm::vec3(draw.model[1])),
                   glm::length(glm::vec3(draw.model[2]))});
     if (entry.radius * scale < kOccluderRadius) continue;
+    if (draw.surface != Surface::Stone || draw.unlit) continue;
     glUniformMatrix4fv(depth_model_, 1, GL_FALSE, &draw.model[0][0]);
     glBindVertexArray(entry.vao);
     glDrawElements(GL_TRIANGLES, entry.count, GL_UNSIGNED_INT, nullptr);
@@ -520,7 +578,7 @@ void GlRenderer::DrawLens(int eye) {
   lens_program_.Set("u_pixels_per_tan", lens.pixels_per_tan);
   lens_program_.Set("u_tan", glm::vec4(lens.left, lens.right, lens.bottom, lens.top));
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, eyes_[eye].texture());
+  glBindTexture(GL_TEXTURE_2D, eye_pictures_[eye]);
   glBindVertexArray(quad_vao_);
   glDrawArrays(GL_TRIANGLES, 0, 6);
   ++draw_calls_;

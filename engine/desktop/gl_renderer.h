@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,11 @@
 #include "engine/desktop/fonts.h"
 #include "engine/desktop/gl_framebuffer.h"
 #include "engine/desktop/gl_mesh_cache.h"
+#include "engine/desktop/gl_mesh_programs.h"
 #include "engine/desktop/gl_program.h"
 #include "engine/desktop/gl_textures.h"
 #include "engine/desktop/particles.h"
+#include "engine/desktop/render_scale.h"
 #include "engine/desktop/scene_draw_list.h"
 #include "engine/desktop/ui_draw_list.h"
 #include "engine/render_environment.h"
@@ -53,6 +56,14 @@ class GlRenderer : public RenderServer {
   // How far the head turned after the frame's step read it (the viewer's
   // cameras follow the head): drawn with the newest pose.
   void set_late_head_turn(const glm::quat& turn) { late_head_turn_ = turn; }
+  // The three-dimensional views drawn at `scale` of the window's resolution
+  // on each axis (kMinRenderScale to 1), or at the scale that holds the frame
+  // rate (nullopt). 1 unless told.
+  void set_render_scale(std::optional<float> scale);
+  float render_scale() const;
+  // How long the last frame took, of a budget of `budget` seconds: what the
+  // automatic render scale goes by.
+  void FrameTook(double seconds, double budget);
   // Lines drawn in a panel at the bottom left of the window; "" draws none.
   void set_help_text(std::string text) { help_text_ = std::move(text); }
 
@@ -72,13 +83,21 @@ class GlRenderer : public RenderServer {
     bool underwater = false;
     const RenderEnvironment* environment = nullptr;
     float time = 0.0f;
+    long long serial = 0;  // a number of its own for each view drawn
   };
 
   void RenderCameras(World& world, glm::ivec2 size, int eye);
+  // The cameras drawn for a picture of `size` in `target`, at the render
+  // scale; returns the texture to show (which may be `target`'s own).
+  GLuint RenderScaled(World& world, glm::ivec2 size, int eye, GlFramebuffer& target,
+                      GlFramebuffer& scaled, bool bring_up);
+  void DrawCopy(GLuint texture);
   void RenderView(World& world, const CameraDraw& camera, glm::vec3 eye, glm::ivec2 size,
                   bool clear_colour, const viewer::EyeLayout* lens = nullptr);
   void SetFog(GlProgram& program, const View& view);
   void DrawMeshes(World& world, std::vector<MeshDraw>& draws, const View& view);
+  // Picks the program for `draw`'s surface, in use and set up for `view`.
+  GlMeshPrograms::Program& UseMeshProgram(const MeshDraw& draw, const View& view);
   void DrawDepth(const std::vector<MeshDraw>& draws, const View& view);
   void DrawTexts(const View& view);
   void DrawParticles(const View& view);
@@ -96,22 +115,29 @@ class GlRenderer : public RenderServer {
   GlTextures textures_;
   GlMeshCache meshes_;
   ParticleSimulator particles_;
-  GlProgram mesh_program_;
+  GlMeshPrograms mesh_programs_;
+  GlMeshPrograms::Program* mesh_program_ = nullptr;  // the one in use
+  long long views_ = 0;
   GlProgram depth_program_;
   GlProgram sprite_program_;
   GlProgram ui_program_;
   GlProgram lens_program_;
+  GlProgram copy_program_;
   GLuint quad_vao_ = 0;
   GLuint quad_vbo_ = 0;
   GLuint particle_vao_ = 0;
   GLuint particle_vbo_ = 0;
   GLuint particle_texture_ = 0;
   GLint depth_model_ = -1;
-  GLint mesh_model_ = -1, mesh_normal_ = -1, mesh_colour_ = -1, mesh_unlit_ = -1;
-  GLint mesh_surface_ = -1;
 
   GlFramebuffer frame_;
   GlFramebuffer eyes_[2];
+  // The three-dimensional views below the full resolution.
+  GlFramebuffer scaled_frame_;
+  GlFramebuffer scaled_eyes_[2];
+  GLuint eye_pictures_[2] = {0, 0};
+  std::optional<float> fixed_scale_ = 1.0f;
+  RenderScaleGovernor governor_;
   glm::ivec2 window_{1280, 720};
   bool viewer_mode_ = false;
   viewer::ViewerLayout layout_;

@@ -1,5 +1,7 @@
 #include "engine/desktop/gl_shaders.h"
 
+#include <string>
+
 namespace engine::desktop::shaders {
 
 // Fog and tint, shared by the scene's shaders: the water's colour closes in
@@ -51,24 +53,23 @@ out vec4 o_colour;
 void main() { o_colour = vec4(0.0); }
 )";
 
-// One shader for every solid and see-through mesh: a key light, light from
+// One source for every solid and see-through mesh: a key light, light from
 // everywhere, one flame whose light falls off with distance, and the surface
 // kinds of engine::Surface worked out from the world position alone, so that
-// no mesh needs texture coordinates.
+// no mesh needs texture coordinates. It is compiled once for each kind that
+// is drawn (kMeshVariants names the switches), so that a pixel runs only its
+// own surface's code.
 const char* const kMeshFragment =
     "precision highp float;\n" TUVREL_FOG_UNIFORMS TUVREL_FOG_FUNCTION R"(
 uniform vec4 u_colour;
-uniform int u_unlit;
-uniform int u_surface;  // engine::Surface
 uniform vec3 u_light;   // toward the key light
 uniform float u_key;
 uniform vec2 u_ambient;  // from everywhere, and more from above
 uniform vec3 u_lamp_position;
 uniform vec3 u_lamp_colour;
-uniform float u_lamp_range;  // 0: no lamp
+uniform float u_lamp_range;
 uniform float u_time;
 uniform float u_water_height;
-uniform float u_has_water;
 uniform float u_waves;
 in vec3 v_world;
 in vec3 v_normal;
@@ -107,13 +108,13 @@ vec3 Light(vec3 n, vec3 world, float occlusion) {
   float sky = 0.5 + 0.5 * n.y;
   vec3 light = vec3((u_ambient.x + u_ambient.y * sky) * occlusion);
   light += vec3(u_key * max(dot(n, u_light), 0.0));
-  if (u_lamp_range > 0.0) {
-    vec3 to_lamp = u_lamp_position - world;
-    float d = length(to_lamp);
-    float falloff = 1.0 / (1.0 + (d * d) / (u_lamp_range * u_lamp_range));
-    float facing = 0.35 + 0.65 * max(dot(n, to_lamp / max(d, 1e-3)), 0.0);
-    light += u_lamp_colour * (falloff * facing);
-  }
+#ifdef HAS_LAMP
+  vec3 to_lamp = u_lamp_position - world;
+  float d = length(to_lamp);
+  float falloff = 1.0 / (1.0 + (d * d) / (u_lamp_range * u_lamp_range));
+  float facing = 0.35 + 0.65 * max(dot(n, to_lamp / max(d, 1e-3)), 0.0);
+  light += u_lamp_colour * (falloff * facing);
+#endif
   return light;
 }
 
@@ -142,79 +143,108 @@ vec3 Stone(vec3 base, vec3 n, out float occlusion) {
   colour *= mix(0.5, 1.0, joint);
   // Corners are darker: the foot of a wall and the wall next to a floor.
   occlusion = mix(0.55, 1.0, smoothstep(0.0, 2.2, v_local.y));
-  if (u_has_water > 0.5) {
-    float h = v_world.y - u_water_height;
-    float wet = 1.0 - smoothstep(-0.2, 1.6, h);
-    float moss = (1.0 - smoothstep(0.0, 1.2, abs(h - 0.25))) * smoothstep(0.3, 0.75, wear);
-    colour *= mix(1.0, 0.62, wet);
-    colour = mix(colour, vec3(0.16, 0.3, 0.12), moss * 0.8);
-    if (h < -2.0) colour = mix(colour, colour * vec3(0.55, 0.85, 0.8), 0.5);
-  }
+#ifdef HAS_WATER
+  float h = v_world.y - u_water_height;
+  float wet = 1.0 - smoothstep(-0.2, 1.6, h);
+  float moss = (1.0 - smoothstep(0.0, 1.2, abs(h - 0.25))) * smoothstep(0.3, 0.75, wear);
+  colour *= mix(1.0, 0.62, wet);
+  colour = mix(colour, vec3(0.16, 0.3, 0.12), moss * 0.8);
+  if (h < -2.0) colour = mix(colour, colour * vec3(0.55, 0.85, 0.8), 0.5);
+#endif
   return colour;
 }
 
+// Ripples: a few travelling waves tilt the normal; clear when looked down
+// into, a mirror at grazing angles.
+vec4 Water(vec3 colour, float alpha, vec3 to_eye, vec3 view) {
+  vec2 p = v_world.xz;
+  float t = u_time;
+  vec2 slope = vec2(cos(p.x * 0.9 + t * 1.3) + 0.6 * cos((p.x + p.y) * 1.7 - t * 1.9),
+                    cos(p.y * 1.1 - t * 1.1) + 0.6 * cos((p.x - p.y) * 1.5 + t * 1.6));
+  slope += 0.5 * vec2(Noise(p * 0.8 + t * 0.4), Noise(p * 0.8 - t * 0.4 + 7.0)) - 0.25;
+  vec3 wn = normalize(vec3(-slope.x * u_waves, 1.0, -slope.y * u_waves));
+  if (dot(wn, to_eye) < 0.0) wn = -wn;
+  float facing = abs(dot(wn, view));
+  float fresnel = 0.04 + 0.96 * pow(1.0 - facing, 5.0);
+  vec3 glint = vec3(0.0);
+#ifdef HAS_LAMP
+  vec3 l = normalize(u_lamp_position - v_world);
+  float shine = pow(max(dot(reflect(-l, wn), view), 0.0), 90.0);
+  glint = u_lamp_colour * shine * 2.5;
+#endif
+  vec3 reflected = mix(u_fog_colour * 1.6, u_lamp_colour * 0.35, 0.5);
+  colour = mix(colour * Light(wn, v_world, 1.0), reflected, fresnel) + glint;
+  alpha = clamp(mix(alpha, 0.92, fresnel) + length(glint) * 0.3, 0.0, 1.0);
+  return vec4(Fogged(colour, v_world), alpha);
+}
+
 void main() {
+  vec3 colour = u_colour.rgb;
+  float alpha = u_colour.a;
+#ifdef UNLIT
+  o_colour = vec4(Fogged(colour, v_world), alpha);
+#else
   vec3 n = normalize(v_normal);
   vec3 to_eye = u_eye - v_world;
   // Faces are lit from whichever side the viewer sees.
   if (dot(n, to_eye) < 0.0) n = -n;
   vec3 view = normalize(to_eye);
-  vec3 colour = u_colour.rgb;
-  float alpha = u_colour.a;
-  if (u_unlit != 0) {
-    o_colour = vec4(Fogged(colour, v_world), alpha);
-    return;
-  }
+#if SURFACE == 2
+  o_colour = Water(colour, alpha, to_eye, view);
+#else
   float occlusion = 1.0;
-  if (u_surface == 1) colour = Stone(colour, n, occlusion);
-  if (u_surface == 2) {
-    // Ripples: a few travelling waves tilt the normal.
-    vec2 p = v_world.xz;
-    float t = u_time;
-    vec2 slope = vec2(cos(p.x * 0.9 + t * 1.3) + 0.6 * cos((p.x + p.y) * 1.7 - t * 1.9),
-                      cos(p.y * 1.1 - t * 1.1) + 0.6 * cos((p.x - p.y) * 1.5 + t * 1.6));
-    slope += 0.5 * vec2(Noise(p * 0.8 + t * 0.4), Noise(p * 0.8 - t * 0.4 + 7.0)) - 0.25;
-    vec3 wn = normalize(vec3(-slope.x * u_waves, 1.0, -slope.y * u_waves));
-    if (dot(wn, to_eye) < 0.0) wn = -wn;
-    float facing = abs(dot(wn, view));
-    float fresnel = 0.04 + 0.96 * pow(1.0 - facing, 5.0);
-    vec3 glint = vec3(0.0);
-    if (u_lamp_range > 0.0) {
-      vec3 l = normalize(u_lamp_position - v_world);
-      float shine = pow(max(dot(reflect(-l, wn), view), 0.0), 90.0);
-      glint = u_lamp_colour * shine * 2.5;
-    }
-    vec3 reflected = mix(u_fog_colour * 1.6, u_lamp_colour * 0.35, 0.5);
-    colour = mix(colour * Light(wn, v_world, 1.0), reflected, fresnel) + glint;
-    // Clear when looked down into, a mirror at grazing angles.
-    alpha = clamp(mix(alpha, 0.92, fresnel) + length(glint) * 0.3, 0.0, 1.0);
-    o_colour = vec4(Fogged(colour, v_world), alpha);
-    return;
-  }
+#if SURFACE == 1
+  colour = Stone(colour, n, occlusion);
+#endif
   vec3 light = Light(n, v_world, occlusion);
-  if (u_has_water > 0.5 && v_world.y < u_water_height && u_surface != 3) {
+#if defined(HAS_WATER) && SURFACE != 3
+  if (v_world.y < u_water_height) {
     float depth = u_water_height - v_world.y;
     light += vec3(0.55, 0.8, 0.85) * Caustics(v_world.xz + v_world.y * 0.3) *
              max(n.y, 0.35) * exp(-depth * 0.07);
   }
-  if (u_surface == 4) {
-    // Paint stays bright and keeps most of its colour through the water's
-    // fog and tint, so that it reads from across a room.
-    vec3 painted = colour * max(light, vec3(0.9));
-    o_colour = vec4(mix(Fogged(painted, v_world), painted, 0.7), alpha);
-    return;
-  }
+#endif
+#if SURFACE == 4
+  // Paint stays bright and keeps most of its colour through the water's
+  // fog and tint, so that it reads from across a room.
+  vec3 painted = colour * max(light, vec3(0.9));
+  o_colour = vec4(mix(Fogged(painted, v_world), painted, 0.7), alpha);
+#else
   colour *= light;
-  if (u_surface == 3) {
-    // A bright rim where the surface turns away, and a soft highlight.
-    float rim = pow(1.0 - max(dot(n, view), 0.0), 2.5);
-    colour += vec3(1.0, 0.95, 0.75) * rim * 0.55;
-    vec3 h = normalize(u_light + view);
-    colour += vec3(pow(max(dot(n, h), 0.0), 40.0) * 0.35);
-  }
+#if SURFACE == 3
+  // A bright rim where the surface turns away, and a soft highlight.
+  float rim = pow(1.0 - max(dot(n, view), 0.0), 2.5);
+  colour += vec3(1.0, 0.95, 0.75) * rim * 0.55;
+  vec3 h = normalize(u_light + view);
+  colour += vec3(pow(max(dot(n, h), 0.0), 40.0) * 0.35);
+#endif
   o_colour = vec4(Fogged(colour, v_world), alpha);
+#endif
+#endif
+#endif
 }
 )";
+
+MeshVariant MeshVariant::For(bool unlit, int surface, bool lamp, bool water) {
+  MeshVariant variant;
+  if (unlit) {
+    variant.unlit = true;
+    return variant;
+  }
+  variant.surface = surface;
+  variant.lamp = lamp;
+  // The water surface itself has no caustics and no wet stone.
+  variant.water = water && surface != 2;
+  return variant;
+}
+
+std::string MeshVariantDefines(const MeshVariant& variant) {
+  if (variant.unlit) return "#define UNLIT\n";
+  std::string defines = "#define SURFACE " + std::to_string(variant.surface) + "\n";
+  if (variant.lamp) defines += "#define HAS_LAMP\n";
+  if (variant.water) defines += "#define HAS_WATER\n";
+  return defines;
+}
 
 const char* const kSpriteVertex = R"(
 layout(location = 0) in vec3 a_position;
@@ -298,6 +328,13 @@ void main() {
   v_uv = a_position.xy + 0.5;
   gl_Position = vec4(a_position.xy * 2.0, 0.0, 1.0);
 }
+)";
+
+const char* const kCopyFragment = R"(
+uniform sampler2D u_texture;
+in vec2 v_uv;
+out vec4 o_colour;
+void main() { o_colour = texture(u_texture, v_uv); }
 )";
 
 // The lens pass: a pixel of the screen lies at p (tan-angle units from the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The renderer's shader sources, without their version line: the program
 // adds the one of the device (OpenGL 3.3 core or OpenGL ES 3.0).
 namespace engine::desktop::shaders {
@@ -7,6 +9,27 @@ namespace engine::desktop::shaders {
 // Lit meshes with material colour, fog and tint.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+
+// What one compiled program of kMeshFragment shades: unlit meshes (their
+// own colour), or one engine::Surface lit, with or without the scene's lamp
+// and water. The scene's lamp and water are the same for a whole frame, so
+// that no pixel pays for a branch it never takes.
+struct MeshVariant {
+  bool unlit = false;
+  int surface = 0;  // engine::Surface
+  bool lamp = false;
+  bool water = false;
+
+  // The variant that shades a mesh so; what its code does not use is left
+  // out, so that equal code is one variant.
+  static MeshVariant For(bool unlit, int surface, bool lamp, bool water);
+  // A number of its own for each variant, below kMeshVariantKeys.
+  int Key() const { return unlit ? 0 : 1 + surface * 4 + (lamp ? 2 : 0) + (water ? 1 : 0); }
+};
+inline constexpr int kMeshSurfaces = 5;
+inline constexpr int kMeshVariantKeys = 1 + kMeshSurfaces * 4;
+// The preprocessor lines that select `variant`'s code in kMeshFragment.
+std::string MeshVariantDefines(const MeshVariant& variant);
 // Only the depth of solid meshes, placed exactly as kMeshVertex places them.
 extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
@@ -16,6 +39,10 @@ extern const char* const kSpriteFragment;
 // The overlay in pixels: plain rectangles, pictures and texts.
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
+// A picture over the whole target, filtered as its texture is (the
+// three-dimensional view drawn at a lower resolution, brought up to the
+// window's). It uses kLensVertex.
+extern const char* const kCopyFragment;
 // The cardboard view's lens distortion of one eye's picture.
 extern const char* const kLensVertex;
 extern const char* const kLensFragment;

@@ -73,6 +73,7 @@ bool WebPlatform::Open(World& world, std::string* error) {
   auto renderer = std::make_unique<desktop::GlRenderer>(fonts_.get());
   if (!renderer->Init(desktop::GlDialect::Es30, error)) return false;
   renderer->set_viewer_mode(options_.viewer_mode);
+  renderer->set_render_scale(options_.render_scale);
   renderer_ = renderer.get();
 
   input_ = std::make_unique<WebInput>();
@@ -192,6 +193,10 @@ void WebPlatform::Tick(void* self) {
       platform->last_step_ms_ < 0.0
           ? 0.0f
           : std::min(0.1f, static_cast<float>((now - platform->last_step_ms_) / 1000.0));
+  // The browser draws at the pace it can: a frame that comes late tells
+  // the automatic render scale that the drawing takes too long.
+  if (platform->last_step_ms_ >= 0.0)
+    platform->renderer_->FrameTook((now - platform->last_step_ms_) / 1000.0, 1.0 / fps);
   platform->last_step_ms_ = now;
   platform->Frame(dt, 1);
 }

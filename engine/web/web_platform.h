@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -31,6 +32,9 @@ struct WebOptions {
   // The screen's diagonal as the player gave it on the goggle page (0: none).
   float screen_inches = 0.0f;
   std::string language;
+  // The three-dimensional views' resolution as a share of the canvas's, or
+  // nullopt for the scale that holds the frame rate.
+  std::optional<float> render_scale;
   // Fixed 1/60 s steps, one a drawn frame, instead of real time.
   bool fast = false;
   // Fixed steps a drawn frame in fast mode.

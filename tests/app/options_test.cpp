@@ -20,6 +20,18 @@ TEST(OptionsTest, ReadsEveryKindOfOption) {
   EXPECT_EQ(r.options.dump_scene_file, "out.json");
 }
 
+// The render scale in per cent, or the automatic one.
+TEST(OptionsTest, ReadsTheRenderScale) {
+  const std::pair<const char*, int> cases[] = {{"0.5", 50},  {"0.75", 75},
+                                               {".8", 80},   {"1", 100},
+                                               {"1.0", 100}, {"auto", app::kRenderScaleAuto}};
+  for (const auto& [value, percent] : cases) {
+    app::ParseResult r = app::ParseOptions({"--render-scale", value});
+    ASSERT_EQ(r.error, "") << value;
+    EXPECT_EQ(r.options.render_scale, percent) << value;
+  }
+}
+
 TEST(OptionsTest, BadInputNamesTheOption) {
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {{"--fly"}, "--fly"},
@@ -37,6 +49,11 @@ TEST(OptionsTest, BadInputNamesTheOption) {
       {{"--lang\r"}, "--lang\\x0d"},
       {{"--frame-stats", "f.csv"}, "--fast"},
       {{"--fast", "--frame-stats="}, "--frame-stats"},
+      {{"--render-scale", "0.4"}, "--render-scale"},
+      {{"--render-scale", "1.5"}, "--render-scale"},
+      {{"--render-scale", "half"}, "--render-scale"},
+      {{"--render-scale", "0.6.1"}, "--render-scale"},
+      {{"--render-scale", "."}, "--render-scale"},
   };
   for (const auto& [args, name] : cases) {
     app::ParseResult r = app::ParseOptions(args);

@@ -63,6 +63,45 @@ TEST_F(DesktopTest, FrameShowsTheSceneAndTheOverlay) {
   EXPECT_EQ(missing, 1);
 }
 
+// Below the full render scale the three-dimensional view is drawn smaller
+// and brought up with filtering, so the box's edges blur over a few pixels;
+// the overlay stays at the window's resolution with its edges sharp, and the
+// frame (what a screenshot saves) is the window's size.
+TEST_F(DesktopTest, RenderScaleBlursTheSceneButNotTheOverlay) {
+  const std::pair<float, bool> cases[] = {{1.0f, false}, {0.5f, true}};
+  for (const auto& [scale, blurred] : cases) {
+    SCOPED_TRACE(scale);
+    Open();
+    platform_->renderer().set_render_scale(scale);
+    Show(1, [](World& w) {
+      AddCamera(w, {0, 0, -10}, {0, 0, 0});
+      AddBox(w, {0, 0, 0}, glm::vec3(4.0f), {1, 0, 0, 1});
+      Object* canvas = w.CreateObject("canvas");
+      canvas->Add<engine::Canvas>();
+      AddImage(w, canvas, {0, 0}, {61, 41}, "", {0, 1, 0, 1});
+    });
+    const auto pixels = Pixels();
+    ASSERT_EQ(pixels.size, glm::ivec2(kWidth, kHeight));
+    // Along the middle row: pixels neither the box's red nor the background.
+    const int red = pixels.At(kWidth / 2, kHeight / 2).r;
+    const int background = pixels.At(kWidth - 2, kHeight / 2).r;
+    int between = 0;
+    for (int x = 0; x < kWidth; ++x) {
+      const int r = pixels.At(x, kHeight / 2).r;
+      if (r > background + 12 && r < red - 12) ++between;
+    }
+    if (blurred)
+      EXPECT_GE(between, 2);
+    else
+      EXPECT_EQ(between, 0);
+    // The overlay's rectangle ends from one pixel to the next.
+    EXPECT_GT(pixels.At(60, 20).g, 240);
+    EXPECT_LT(pixels.At(61, 20).g, 40);
+    EXPECT_GT(pixels.At(20, 40).g, 240);
+    EXPECT_LT(pixels.At(20, 41).g, 40);
+  }
+}
+
 // Below the water's height that the scene sets, the water's fog and tint take
 // over the background, and a coloured box can still be told from it. A scene
 // without water keeps its own background at any height.

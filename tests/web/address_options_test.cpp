@@ -30,6 +30,7 @@ TEST(AddressOptions, BecomeTheCommandLine) {
       {"?fast=0&&lang=zh-TW", false, {"--lang=zh-TW"}},
       {"?start=GAME&set=selected_level%3D600", false, {"--start=GAME", "--set=selected_level=600"}},
       {"?viewer=first-generation&vr=1", false, {"--vr"}},
+      {"?scale=0.7", false, {"--render-scale=0.7"}},
   };
   for (const Case& c : cases) {
     const app::AddressArgs result = ArgsFromAddress(c.query, c.phone, kEvents);

@@ -1,0 +1,56 @@
+#include "engine/desktop/render_scale.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::desktop {
+
+namespace {
+
+// Too slow above this share of the budget; room below the second.
+constexpr double kSlow = 1.15;
+constexpr double kWithin = 1.02;
+// How much of a frame's time a new one adds to the average.
+constexpr double kSmoothing = 0.15;
+
+float OnStep(float scale) {
+  const float steps = std::round((scale - kMinRenderScale) / kRenderScaleStep);
+  return std::clamp(kMinRenderScale + steps * kRenderScaleStep, kMinRenderScale, kMaxRenderScale);
+}
+
+}  // namespace
+
+void RenderScaleGovernor::Change(float scale) {
+  scale_ = scale;
+  frames_ = 0;
+  average_ = 0.0;
+}
+
+void RenderScaleGovernor::Frame(double seconds, double budget) {
+  if (!(seconds >= 0.0) || !(budget > 0.0)) return;
+  ++frames_;
+  average_ = frames_ == 1 ? seconds : average_ + (seconds - average_) * kSmoothing;
+  if (frames_ < kSettleFrames) return;
+  if (average_ > budget * kSlow) {
+    if (scale_ <= kMinRenderScale) return;
+    if (trying_up_) try_after_ = std::min(try_after_ * 2, kLongestTryFrames);
+    trying_up_ = false;
+    // The time goes with the pixels, the square of the scale (a frame also
+    // has a part that does not shrink: a step more follows if need be).
+    const double wanted = scale_ * std::sqrt(budget / average_);
+    const float lower = std::min(scale_ - kRenderScaleStep, static_cast<float>(wanted));
+    Change(std::max(kMinRenderScale, OnStep(lower)));
+    return;
+  }
+  if (average_ > budget * kWithin) return;
+  if (trying_up_ && frames_ >= try_after_) {
+    // The step up held: the next one may come soon.
+    trying_up_ = false;
+    try_after_ = std::max(kFirstTryFrames, try_after_ / 2);
+  }
+  if (scale_ >= kMaxRenderScale || frames_ < try_after_) return;
+  trying_up_ = true;
+  Change(OnStep(scale_ + kRenderScaleStep));
+}
+
+}  // namespace engine::desktop

@@ -1,0 +1,42 @@
+#pragma once
+
+namespace engine::desktop {
+
+// The three-dimensional views can be drawn at a share of the window's
+// resolution (on each axis) and brought up to it with linear filtering; the
+// overlay and the texts on it stay at the window's full resolution.
+inline constexpr float kMinRenderScale = 0.5f;
+inline constexpr float kMaxRenderScale = 1.0f;
+// The steps the automatic scale moves in: a target changes size only on a
+// step, not a little every frame.
+inline constexpr float kRenderScaleStep = 0.05f;
+
+// Holds the frame rate by the render scale: lowers the scale as soon as
+// frames take clearly longer than their budget, and tries one step up after
+// a while of frames within it. A step up that turns out too slow makes the
+// next try wait twice as long, so that the scale does not swing between two
+// steps; a step up that holds makes the wait short again.
+class RenderScaleGovernor {
+ public:
+  float scale() const { return scale_; }
+  // One frame that took `seconds`, of a budget of `budget` seconds (the
+  // time of one frame at the target frame rate).
+  void Frame(double seconds, double budget);
+
+  // Frames of a new scale before it is judged.
+  static constexpr int kSettleFrames = 20;
+  // Frames within the budget before the first try of a step up.
+  static constexpr int kFirstTryFrames = 120;
+  static constexpr int kLongestTryFrames = 1920;
+
+ private:
+  void Change(float scale);
+
+  float scale_ = kMaxRenderScale;
+  double average_ = 0.0;  // seconds a frame, smoothed
+  int frames_ = 0;        // since the last change
+  int try_after_ = kFirstTryFrames;
+  bool trying_up_ = false;  // the last change was a step up not yet proven
+};
+
+}  // namespace engine::desktop

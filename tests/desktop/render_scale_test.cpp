@@ -1,0 +1,74 @@
+#include "engine/desktop/render_scale.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::desktop::kMinRenderScale;
+using engine::desktop::RenderScaleGovernor;
+
+// Frames whose time goes with the pixels drawn: `cost` budgets a frame at
+// the full resolution. The governor comes to the largest scale whose frames
+// are not too slow and stays there, trying a step up now and then.
+TEST(RenderScaleTest, SettlesAtTheScaleThatHoldsTheFrameRate) {
+  struct Case {
+    double cost;
+    float settled;
+  };
+  const Case cases[] = {
+      {0.5, 1.0f},   // room to spare: the full resolution
+      {1.1, 1.0f},   // a little slow is not worth a blurrier picture
+      {1.6, 0.8f},   // 1.6 * 0.8^2 = 1.02 budgets
+      {2.0, 0.75f},  // 0.8 would take 1.28 budgets
+      {3.0, 0.6f},  {4.0, 0.5f}, {20.0, kMinRenderScale},  // never below the least scale
+  };
+  constexpr double kBudget = 1.0 / 60.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cost);
+    RenderScaleGovernor governor;
+    int frames_off = 0;
+    constexpr int kFrames = 20000;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      const double s = governor.scale();
+      governor.Frame(kBudget * c.cost * s * s, kBudget);
+      if (frame >= kFrames / 2 && std::abs(governor.scale() - c.settled) > 1e-4f) ++frames_off;
+    }
+    EXPECT_NEAR(governor.scale(), c.settled, 1e-4f);
+    // The tries of a step up that does not hold are short and rare.
+    EXPECT_LT(frames_off, kFrames / 2 / 50);
+  }
+}
+
+// A frame rate that drops (a heavier room) lowers the scale within a few
+// frames; when it comes back, the scale goes back up to the full resolution.
+TEST(RenderScaleTest, FollowsTheLoadDownQuicklyAndUpAgain) {
+  constexpr double kBudget = 1.0 / 30.0;
+  RenderScaleGovernor governor;
+  for (int frame = 0; frame < 200; ++frame) governor.Frame(kBudget * 0.5, kBudget);
+  EXPECT_EQ(governor.scale(), 1.0f);
+  int frames = 0;
+  while (governor.scale() > 0.75f && frames < 1000) {
+    const double s = governor.scale();
+    governor.Frame(kBudget * 2.5 * s * s, kBudget);
+    ++frames;
+  }
+  EXPECT_LT(frames, 60) << "a second and a half of slow frames at most";
+  for (int frame = 0; frame < 5000; ++frame) governor.Frame(kBudget * 0.3, kBudget);
+  EXPECT_EQ(governor.scale(), 1.0f);
+}
+
+// Times that make no sense (a clock that stepped back, no budget) change
+// nothing.
+TEST(RenderScaleTest, IgnoresTimesThatMakeNoSense) {
+  RenderScaleGovernor governor;
+  for (int frame = 0; frame < 500; ++frame) {
+    governor.Frame(-1.0, 1.0 / 60.0);
+    governor.Frame(NAN, 1.0 / 60.0);
+    governor.Frame(1.0, 0.0);
+  }
+  EXPECT_EQ(governor.scale(), 1.0f);
+}
+
+}  // namespace
