@@ -64,6 +64,15 @@ class MeshRenderer : public Component {
   // Lit by the scene's light, or drawn in its own colour (fire, signs).
   bool unlit = false;
   Surface surface = Surface::Plain;
+  // Fewer triangles for when the mesh shows small: beyond `far_distance`
+  // from the eye (0: never) `far_mesh` is drawn instead, or nothing when it
+  // is empty. It should reach no farther from the origin than `mesh`.
+  std::shared_ptr<const Mesh> far_mesh;
+  float far_distance = 0.0f;
+  // Drawn only into the depth laid down before the colours: it stands for
+  // the depth of meshes that lay down none of their own (`own_depth` off).
+  bool depth_only = false;
+  bool own_depth = true;
 };
 
 // A light that falls off with distance from its object, such as a flame:

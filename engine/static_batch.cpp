@@ -84,6 +84,33 @@ std::vector<Object*> StaticBatch(World& world, const std::vector<Object*>& piece
   return MergeMeshes(world, pieces, nullptr);
 }
 
+Object* StaticOccluder(World& world, const std::vector<Object*>& batches) {
+  Mesh depth;
+  std::vector<MeshRenderer*> covered;
+  for (Object* batch : batches) {
+    auto* renderer = batch != nullptr ? batch->Get<MeshRenderer>() : nullptr;
+    if (renderer == nullptr || !renderer->mesh || renderer->colour.a < 0.999f ||
+        renderer->surface != Surface::Stone || renderer->unlit)
+      continue;
+    const Mesh& mesh = *renderer->mesh;
+    if (depth.positions.size() + mesh.positions.size() > std::numeric_limits<std::uint32_t>::max())
+      continue;
+    const glm::mat4 model = batch->WorldMatrix();
+    const auto base = static_cast<std::uint32_t>(depth.positions.size());
+    for (const glm::vec3& p : mesh.positions)
+      depth.positions.push_back(glm::vec3(model * glm::vec4(p, 1.0f)));
+    for (std::uint32_t index : mesh.indices) depth.indices.push_back(base + index);
+    covered.push_back(renderer);
+  }
+  if (covered.size() < 2) return nullptr;
+  for (MeshRenderer* renderer : covered) renderer->own_depth = false;
+  Object* occluder = world.CreateObject("static occluder");
+  auto* renderer = occluder->Add<MeshRenderer>();
+  renderer->mesh = std::make_shared<const Mesh>(std::move(depth));
+  renderer->depth_only = true;
+  return occluder;
+}
+
 std::vector<Object*> MergeMeshes(World& world, const std::vector<Object*>& pieces, Object* space) {
   const glm::mat4 to_space =
       space != nullptr ? glm::inverse(space->WorldMatrix()) : glm::mat4(1.0f);

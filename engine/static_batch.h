@@ -22,6 +22,12 @@ std::vector<Object*> StaticBatch(World& world, const std::vector<Object*>& piece
 // as it likes: the merged objects are its children. The pieces must keep
 // their place relative to `space` and their colours, and stay shown; a
 // creature made of parts that never move against its body is drawn so.
+// The depth of the solid, lit stone ones of `batches` (made by StaticBatch)
+// in one mesh, on a new object named "static occluder" that the renderer
+// draws into the depth alone, before any colour; those batches then lay down
+// no depth of their own. None for fewer than two of them.
+Object* StaticOccluder(World& world, const std::vector<Object*>& batches);
+
 std::vector<Object*> MergeMeshes(World& world, const std::vector<Object*>& pieces, Object* space);
 
 }  // namespace engine

@@ -71,7 +71,7 @@ bool GlProgram::Build(const std::string& name, GlDialect dialect, const char* ve
 }
 
 GLint GlProgram::Uniform(const char* name) {
-  auto it = uniforms_.find(name);
+  auto it = uniforms_.find(std::string_view(name));
   if (it != uniforms_.end()) return it->second;
   GLint location = glGetUniformLocation(program_, name);
   uniforms_.emplace(name, location);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include <glm/glm.hpp>
@@ -42,8 +43,15 @@ class GlProgram {
   }
 
  private:
+  // Looked up by the caller's own characters: no string is made a frame.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>()(name);
+    }
+  };
   GLuint program_ = 0;
-  std::unordered_map<std::string, GLint> uniforms_;
+  std::unordered_map<std::string, GLint, NameHash, std::equal_to<>> uniforms_;
 };
 
 }  // namespace engine::desktop

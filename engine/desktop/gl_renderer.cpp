@@ -87,6 +87,13 @@ GLuint MakeParticleTexture() {
   return id;
 }
 
+// The mesh that the view draws for the run starting at `first`.
+const std::shared_ptr<const Mesh>& ShownMesh(const std::vector<MeshDraw>& draws,
+                                             const DrawBatches& batches, std::uint32_t first) {
+  const std::uint32_t i = batches.order[first];
+  return batches.far[i] ? draws[i].renderer->far_mesh : draws[i].renderer->mesh;
+}
+
 void SetAttributes(bool with_colour) {
   const GLsizei stride = (with_colour ? 9 : 5) * sizeof(float);
   glEnableVertexAttribArray(0);
@@ -129,7 +136,6 @@ bool GlRenderer::Init(GlDialect dialect, std::string* error) {
       !lens_program_.Build("lens", dialect, shaders::kLensVertex, shaders::kLensFragment, error) ||
       !copy_program_.Build("copy", dialect, shaders::kLensVertex, shaders::kCopyFragment, error))
     return false;
-  depth_model_ = depth_program_.Uniform("u_model");
 
   // A unit quad in the x-y plane; the picture's top row at the top.
   const float quad[] = {-0.5f, -0.5f, 0.0f, 0.0f, 1.0f, 0.5f,  -0.5f, 0.0f, 1.0f, 1.0f,
@@ -148,6 +154,7 @@ bool GlRenderer::Init(GlDialect dialect, std::string* error) {
   SetAttributes(true);
   glBindVertexArray(0);
   particle_texture_ = MakeParticleTexture();
+  instances_.Init();
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   ready_ = true;
   return true;
@@ -161,6 +168,8 @@ void GlRenderer::Draw(World& world) {
   if (!frame_.Resize(window_)) return;
   OpenFonts(world);
   BuildSceneDrawList(world, scene_);
+  PrepareMeshes(world, scene_.opaque);
+  PrepareMeshes(world, scene_.transparent);
   particles_.Update(scene_.emitters, world.delta_time());
   particles_.Collect(billboards_);
 
@@ -192,9 +201,7 @@ void GlRenderer::Draw(World& world) {
       DrawFade(world, eye_size);
     }
     frame_.Bind();
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (int eye = 0; eye < 2; ++eye) DrawLens(eye);
+    DrawLens();
   } else {
     RenderScaled(world, window_, -1, frame_, scaled_frame_, true);
     BuildUiDrawList(world, glm::vec2(window_), ui_);
@@ -310,14 +317,25 @@ void GlRenderer::RenderView(World& world, const CameraDraw& camera, glm::vec3 ey
   // Near first, so that hidden stone is not shaded at all; and the large
   // stone meshes' depth before any colour, since one merged ruin has no near
   // and far of its own. Small meshes are not worth a draw call of their own.
-  SortFrontToBack(scene_.opaque, eye);
-  DrawDepth(scene_.opaque, view);
-  DrawMeshes(world, scene_.opaque, view);
+  const Frustum frustum(view.view_projection);
+  ShownIn(frustum, eye, scene_.opaque, shown_);
+  std::erase_if(shown_, [this](std::uint32_t i) {
+    const MeshDraw& d = scene_.opaque[i];
+    if (d.depth_only) return false;
+    return d.radius < kOccluderRadius || !d.own_depth || d.surface != Surface::Stone || d.unlit;
+  });
+  BatchSolid(scene_.opaque, shown_, eye, Grouping::Mesh, batches_);
+  DrawDepth(scene_.opaque, batches_, view);
+  ShownIn(frustum, eye, scene_.opaque, shown_);
+  std::erase_if(shown_, [this](std::uint32_t i) { return scene_.opaque[i].depth_only; });
+  BatchSolid(scene_.opaque, shown_, eye, Grouping::Look, batches_);
+  DrawMeshes(scene_.opaque, batches_, view);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  SortBackToFront(scene_.transparent, eye);
-  DrawMeshes(world, scene_.transparent, view);
+  ShownIn(frustum, eye, scene_.transparent, shown_);
+  BatchSeeThrough(scene_.transparent, shown_, eye, batches_);
+  DrawMeshes(scene_.transparent, batches_, view);
   // Texts after the see-through meshes, so that a board in front of the
   // water's surface is not washed over by it.
   DrawTexts(view);
@@ -377,42 +395,52 @@ GlMeshPrograms::Program& GlRenderer::UseMeshProgram(const MeshDraw& draw, const 
   return program;
 }
 
-void GlRenderer::DrawMeshes(World& world, std::vector<MeshDraw>& draws, const View& view) {
-  if (draws.empty()) return;
-  mesh_program_ = nullptr;
-  for (const MeshDraw& draw : draws) {
+void GlRenderer::PrepareMeshes(World& world, std::vector<MeshDraw>& draws) {
+  for (MeshDraw& draw : draws) {
     std::string problem;
     const GlMeshCache::Entry& entry = meshes_.Get(draw.renderer->mesh, &problem);
     if (!problem.empty())
       world.Log("mesh of \"" + draw.renderer->object()->name() + "\": " + problem);
+    const float scale =
+        std::max({glm::length(glm::vec3(draw.model[0])), glm::length(glm::vec3(draw.model[1])),
+                  glm::length(glm::vec3(draw.model[2]))});
+    draw.radius = entry.valid ? entry.radius * scale : -1.0f;
+    if (draw.far_mesh != nullptr) {
+      meshes_.Get(draw.renderer->far_mesh, &problem);
+      if (!problem.empty())
+        world.Log("far mesh of \"" + draw.renderer->object()->name() + "\": " + problem);
+    }
+  }
+}
+
+void GlRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const DrawBatches& batches,
+                            const View& view) {
+  if (batches.runs.empty()) return;
+  mesh_program_ = nullptr;
+  instances_.Upload(draws, batches.order);
+  for (const DrawRun& run : batches.runs) {
+    const MeshDraw& draw = draws[batches.order[run.first]];
+    const GlMeshCache::Entry& entry = meshes_.Get(ShownMesh(draws, batches, run.first), nullptr);
     if (!entry.valid) continue;
     const GlMeshPrograms::Program& program = UseMeshProgram(draw, view);
-    glUniformMatrix4fv(program.model, 1, GL_FALSE, &draw.model[0][0]);
-    glUniformMatrix3fv(program.normal, 1, GL_FALSE, &draw.normal_matrix[0][0]);
     glUniform4f(program.colour, draw.colour.r, draw.colour.g, draw.colour.b, draw.colour.a);
-    glBindVertexArray(entry.vao);
-    glDrawElements(GL_TRIANGLES, entry.count, GL_UNSIGNED_INT, nullptr);
+    instances_.Draw(entry, run.first, run.count);
     ++draw_calls_;
   }
   glBindVertexArray(0);
 }
 
-void GlRenderer::DrawDepth(const std::vector<MeshDraw>& draws, const View& view) {
-  if (draws.empty()) return;
+void GlRenderer::DrawDepth(const std::vector<MeshDraw>& draws, const DrawBatches& batches,
+                           const View& view) {
+  if (batches.runs.empty()) return;
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   depth_program_.Use();
   depth_program_.Set("u_view_projection", view.view_projection);
-  for (const MeshDraw& draw : draws) {
-    const GlMeshCache::Entry& entry = meshes_.Get(draw.renderer->mesh, nullptr);
+  instances_.Upload(draws, batches.order);
+  for (const DrawRun& run : batches.runs) {
+    const GlMeshCache::Entry& entry = meshes_.Get(ShownMesh(draws, batches, run.first), nullptr);
     if (!entry.valid) continue;
-    const float scale =
-        std::max({glm::length(glm::vec3(draw.model[0])), glm::length(glm::vec3(draw.model[1])),
-                  glm::length(glm::vec3(draw.model[2]))});
-    if (entry.radius * scale < kOccluderRadius) continue;
-    if (draw.surface != Surface::Stone || draw.unlit) continue;
-    glUniformMatrix4fv(depth_model_, 1, GL_FALSE, &draw.model[0][0]);
-    glBindVertexArray(entry.vao);
-    glDrawElements(GL_TRIANGLES, entry.count, GL_UNSIGNED_INT, nullptr);
+    instances_.Draw(entry, run.first, run.count);
     ++draw_calls_;
   }
   glBindVertexArray(0);
@@ -562,28 +590,39 @@ void GlRenderer::DrawFade(World& world, glm::ivec2 size) {
   glBindVertexArray(0);
 }
 
-void GlRenderer::DrawLens(int eye) {
-  const viewer::EyeLayout& lens = layout_.eyes[eye];
-  glViewport(lens.viewport.x, lens.viewport.y, lens.viewport.z, lens.viewport.w);
+// One pass over the whole window draws both eyes through their lenses and
+// the black around them.
+void GlRenderer::DrawLens() {
+  glViewport(0, 0, window_.x, window_.y);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   lens_program_.Use();
-  lens_program_.Set("u_texture", 0);
+  lens_program_.Set("u_left", 0);
+  lens_program_.Set("u_right", 1);
   glm::vec4 k(0.0f);
   const std::vector<float>& coefficients = layout_.lens.coefficients();
   for (std::size_t i = 0; i < coefficients.size() && i < 4; ++i)
     k[static_cast<int>(i)] = coefficients[i];
   lens_program_.Set("u_k", k);
-  lens_program_.Set("u_lens_centre", lens.lens_centre);
-  lens_program_.Set("u_pixels_per_tan", lens.pixels_per_tan);
-  lens_program_.Set("u_tan", glm::vec4(lens.left, lens.right, lens.bottom, lens.top));
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, eye_pictures_[eye]);
+  static const char* const kViewport[2] = {"u_viewport[0]", "u_viewport[1]"};
+  static const char* const kCentre[2] = {"u_lens_centre[0]", "u_lens_centre[1]"};
+  static const char* const kPerTan[2] = {"u_pixels_per_tan[0]", "u_pixels_per_tan[1]"};
+  static const char* const kTan[2] = {"u_tan[0]", "u_tan[1]"};
+  for (int eye = 0; eye < 2; ++eye) {
+    const viewer::EyeLayout& lens = layout_.eyes[eye];
+    lens_program_.Set(kViewport[eye], glm::vec4(lens.viewport));
+    lens_program_.Set(kCentre[eye], lens.lens_centre);
+    lens_program_.Set(kPerTan[eye], lens.pixels_per_tan);
+    lens_program_.Set(kTan[eye], glm::vec4(lens.left, lens.right, lens.bottom, lens.top));
+    glActiveTexture(GL_TEXTURE0 + eye);
+    glBindTexture(GL_TEXTURE_2D, eye_pictures_[eye]);
+  }
   glBindVertexArray(quad_vao_);
   glDrawArrays(GL_TRIANGLES, 0, 6);
   ++draw_calls_;
   glBindVertexArray(0);
-  glViewport(0, 0, window_.x, window_.y);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glActiveTexture(GL_TEXTURE0);
 }
 
 void GlRenderer::OpenFonts(World& world) {

@@ -9,6 +9,7 @@
 #include "engine/desktop/cardboard.h"
 #include "engine/desktop/fonts.h"
 #include "engine/desktop/gl_framebuffer.h"
+#include "engine/desktop/gl_instances.h"
 #include "engine/desktop/gl_mesh_cache.h"
 #include "engine/desktop/gl_mesh_programs.h"
 #include "engine/desktop/gl_program.h"
@@ -17,6 +18,7 @@
 #include "engine/desktop/render_scale.h"
 #include "engine/desktop/scene_draw_list.h"
 #include "engine/desktop/ui_draw_list.h"
+#include "engine/desktop/view_batches.h"
 #include "engine/render_environment.h"
 #include "engine/servers.h"
 
@@ -95,10 +97,12 @@ class GlRenderer : public RenderServer {
   void RenderView(World& world, const CameraDraw& camera, glm::vec3 eye, glm::ivec2 size,
                   bool clear_colour, const viewer::EyeLayout* lens = nullptr);
   void SetFog(GlProgram& program, const View& view);
-  void DrawMeshes(World& world, std::vector<MeshDraw>& draws, const View& view);
+  // Uploads the frame's meshes where needed and measures their bounds.
+  void PrepareMeshes(World& world, std::vector<MeshDraw>& draws);
+  void DrawMeshes(const std::vector<MeshDraw>& draws, const DrawBatches& batches, const View& view);
   // Picks the program for `draw`'s surface, in use and set up for `view`.
   GlMeshPrograms::Program& UseMeshProgram(const MeshDraw& draw, const View& view);
-  void DrawDepth(const std::vector<MeshDraw>& draws, const View& view);
+  void DrawDepth(const std::vector<MeshDraw>& draws, const DrawBatches& batches, const View& view);
   void DrawTexts(const View& view);
   void DrawParticles(const View& view);
   void DrawSurfaceWash(const View& view, glm::ivec2 size);
@@ -107,13 +111,14 @@ class GlRenderer : public RenderServer {
   void DrawRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour, const GlTexture* texture, int mode,
                 glm::ivec2 screen);
   void DrawFade(World& world, glm::ivec2 size);
-  void DrawLens(int eye);
+  void DrawLens();
   void DrawHelp(World& world);
   void OpenFonts(World& world);
 
   FontLibrary* fonts_;
   GlTextures textures_;
   GlMeshCache meshes_;
+  GlInstances instances_;
   ParticleSimulator particles_;
   GlMeshPrograms mesh_programs_;
   GlMeshPrograms::Program* mesh_program_ = nullptr;  // the one in use
@@ -128,7 +133,6 @@ class GlRenderer : public RenderServer {
   GLuint particle_vao_ = 0;
   GLuint particle_vbo_ = 0;
   GLuint particle_texture_ = 0;
-  GLint depth_model_ = -1;
 
   GlFramebuffer frame_;
   GlFramebuffer eyes_[2];
@@ -147,6 +151,8 @@ class GlRenderer : public RenderServer {
   bool ready_ = false;
 
   SceneDrawList scene_;
+  std::vector<std::uint32_t> shown_;
+  DrawBatches batches_;
   std::vector<UiDraw> ui_;
   std::vector<Billboard> billboards_;
   std::vector<float> particle_vertices_;

@@ -21,16 +21,23 @@ namespace engine::desktop::shaders {
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
+// Each copy's placement (GlInstances): its model matrix and its normals'.
+layout(location = 2) in vec4 a_model0;
+layout(location = 3) in vec4 a_model1;
+layout(location = 4) in vec4 a_model2;
+layout(location = 5) in vec4 a_model3;
+layout(location = 6) in vec3 a_normal0;
+layout(location = 7) in vec3 a_normal1;
+layout(location = 8) in vec3 a_normal2;
 uniform mat4 u_view_projection;
-uniform mat4 u_model;
-uniform mat3 u_normal;
 out vec3 v_world;
 out vec3 v_normal;
 out vec3 v_local;
 void main() {
-  vec4 world = u_model * vec4(a_position, 1.0);
+  mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
+  vec4 world = model * vec4(a_position, 1.0);
   v_world = world.xyz;
-  v_normal = u_normal * a_normal;
+  v_normal = mat3(a_normal0, a_normal1, a_normal2) * a_normal;
   v_local = a_position;
   gl_Position = u_view_projection * world;
 }
@@ -40,10 +47,14 @@ void main() {
 // shader, so that the colour pass meets exactly the depth it laid down.
 const char* const kDepthVertex = R"(
 layout(location = 0) in vec3 a_position;
+layout(location = 2) in vec4 a_model0;
+layout(location = 3) in vec4 a_model1;
+layout(location = 4) in vec4 a_model2;
+layout(location = 5) in vec4 a_model3;
 uniform mat4 u_view_projection;
-uniform mat4 u_model;
 void main() {
-  vec4 world = u_model * vec4(a_position, 1.0);
+  mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
+  vec4 world = model * vec4(a_position, 1.0);
   gl_Position = u_view_projection * world;
 }
 )";
@@ -337,27 +348,44 @@ out vec4 o_colour;
 void main() { o_colour = texture(u_texture, v_uv); }
 )";
 
-// The lens pass: a pixel of the screen lies at p (tan-angle units from the
-// lens axis); through the lens the eye sees it at p (1 + k1 r^2 + k2 r^4 +
-// ...), r = |p|, so it shows what the eye's picture holds there.
+// The lens pass, both eyes in one: a pixel of the screen in an eye's
+// rectangle lies at p (tan-angle units from that eye's lens axis); through
+// the lens the eye sees it at p (1 + k1 r^2 + k2 r^4 + ...), r = |p|, so it
+// shows what the eye's picture holds there. Pixels outside both stay black.
 const char* const kLensFragment = R"(
-uniform sampler2D u_texture;
+uniform sampler2D u_left;
+uniform sampler2D u_right;
 uniform vec4 u_k;
-uniform vec2 u_lens_centre;     // window pixels
-uniform vec2 u_pixels_per_tan;
-uniform vec4 u_tan;             // the picture's left, right, bottom, top
+uniform vec4 u_viewport[2];        // window pixels: x, y, width, height
+uniform vec2 u_lens_centre[2];     // window pixels
+uniform vec2 u_pixels_per_tan[2];
+uniform vec4 u_tan[2];             // the picture's left, right, bottom, top
 in vec2 v_uv;
 out vec4 o_colour;
+bool Inside(vec4 r, vec2 f) {
+  return f.x >= r.x && f.x < r.x + r.z && f.y >= r.y && f.y < r.y + r.w;
+}
 void main() {
-  vec2 p = (gl_FragCoord.xy - u_lens_centre) / u_pixels_per_tan;
+  vec2 f = gl_FragCoord.xy;
+  bool right = Inside(u_viewport[1], f);
+  if (!right && !Inside(u_viewport[0], f)) {
+    o_colour = vec4(0.0, 0.0, 0.0, 1.0);
+    return;
+  }
+  vec2 centre = right ? u_lens_centre[1] : u_lens_centre[0];
+  vec2 per_tan = right ? u_pixels_per_tan[1] : u_pixels_per_tan[0];
+  vec4 tan_range = right ? u_tan[1] : u_tan[0];
+  vec2 p = (f - centre) / per_tan;
   float r2 = dot(p, p);
   float factor = 1.0 + r2 * (u_k.x + r2 * (u_k.y + r2 * (u_k.z + r2 * u_k.w)));
   vec2 q = p * factor;
-  vec2 uv = (q - u_tan.xz) / (u_tan.yw - u_tan.xz);
+  vec2 uv = (q - tan_range.xz) / (tan_range.yw - tan_range.xz);
   if (uv.x < 0.0 || uv.x > 1.0 || uv.y < 0.0 || uv.y > 1.0) {
     o_colour = vec4(0.0, 0.0, 0.0, 1.0);
+  } else if (right) {
+    o_colour = vec4(texture(u_right, uv).rgb, 1.0);
   } else {
-    o_colour = vec4(texture(u_texture, uv).rgb, 1.0);
+    o_colour = vec4(texture(u_left, uv).rgb, 1.0);
   }
 }
 )";

@@ -58,6 +58,10 @@ class Gatherer {
     if (!renderer.mesh || renderer.mesh->indices.empty() || renderer.colour.a <= 0.0f) return;
     MeshDraw draw;
     draw.mesh = renderer.mesh.get();
+    draw.far_mesh = renderer.far_mesh.get();
+    draw.far_distance = renderer.far_distance;
+    draw.depth_only = renderer.depth_only;
+    draw.own_depth = renderer.own_depth;
     draw.renderer = &renderer;
     draw.model = model;
     draw.normal_matrix = glm::inverseTranspose(glm::mat3(model));

@@ -16,10 +16,18 @@ namespace engine::desktop {
 // One mesh to draw, with its placement in the world.
 struct MeshDraw {
   const Mesh* mesh = nullptr;
+  // Drawn instead beyond `far_distance` (0: never); none: nothing drawn.
+  const Mesh* far_mesh = nullptr;
+  float far_distance = 0.0f;
+  bool depth_only = false;  // only into the depth before the colours
+  bool own_depth = true;    // false: a depth-only mesh stands for it
   const MeshRenderer* renderer = nullptr;
   glm::mat4 model{1.0f};
   glm::mat3 normal_matrix{1.0f};
   glm::vec3 centre{0.0f};  // the object's world position, for sorting
+  // The bounding sphere about `centre`, measured by the renderer from the
+  // mesh it holds on the device; negative: not drawn.
+  float radius = 0.0f;
   glm::vec4 colour{1.0f};
   bool unlit = false;
   Surface surface = Surface::Plain;

@@ -11,8 +11,20 @@ namespace {
 constexpr int kBallSegments = 14;
 constexpr int kBallRings = 9;
 constexpr int kRodSegments = 12;
+constexpr int kCoarseBallSegments = 5;
+constexpr int kCoarseBallRings = 3;
+constexpr int kCoarseRodSegments = 5;
+
+int coarse_scopes = 0;
 
 }  // namespace
+
+CoarseShapes::CoarseShapes() {
+  ++coarse_scopes;
+}
+CoarseShapes::~CoarseShapes() {
+  --coarse_scopes;
+}
 
 glm::quat TurnFromUp(glm::vec3 direction) {
   const glm::vec3 up(0.0f, 1.0f, 0.0f);
@@ -40,20 +52,26 @@ void AddPiece(engine::Mesh& out, const engine::Mesh& piece, glm::vec3 offset, gl
 }
 
 void AddBall(engine::Mesh& out, glm::vec3 centre, float radius, glm::vec3 stretch, glm::quat turn) {
-  static const engine::Mesh unit = engine::shapes::SphereData(1.0f, kBallSegments, kBallRings);
-  AddPiece(out, unit, centre, stretch * radius, turn);
+  static const engine::Mesh fine = engine::shapes::SphereData(1.0f, kBallSegments, kBallRings);
+  static const engine::Mesh coarse =
+      engine::shapes::SphereData(1.0f, kCoarseBallSegments, kCoarseBallRings);
+  AddPiece(out, coarse_scopes > 0 ? coarse : fine, centre, stretch * radius, turn);
 }
 
 void AddRod(engine::Mesh& out, glm::vec3 from, glm::vec3 to, float radius) {
-  static const engine::Mesh unit = engine::shapes::CylinderData(1.0f, 1.0f, kRodSegments);
+  static const engine::Mesh fine = engine::shapes::CylinderData(1.0f, 1.0f, kRodSegments);
+  static const engine::Mesh coarse = engine::shapes::CylinderData(1.0f, 1.0f, kCoarseRodSegments);
   const glm::vec3 along = to - from;
-  AddPiece(out, unit, from, glm::vec3(radius, glm::length(along), radius), TurnFromUp(along));
+  AddPiece(out, coarse_scopes > 0 ? coarse : fine, from,
+           glm::vec3(radius, glm::length(along), radius), TurnFromUp(along));
 }
 
 void AddSpike(engine::Mesh& out, glm::vec3 base, glm::vec3 tip, float radius) {
-  static const engine::Mesh unit = *engine::shapes::Cone(1.0f, 1.0f, kRodSegments);
+  static const engine::Mesh fine = *engine::shapes::Cone(1.0f, 1.0f, kRodSegments);
+  static const engine::Mesh coarse = *engine::shapes::Cone(1.0f, 1.0f, kCoarseRodSegments);
   const glm::vec3 along = tip - base;
-  AddPiece(out, unit, base, glm::vec3(radius, glm::length(along), radius), TurnFromUp(along));
+  AddPiece(out, coarse_scopes > 0 ? coarse : fine, base,
+           glm::vec3(radius, glm::length(along), radius), TurnFromUp(along));
 }
 
 void AddBox(engine::Mesh& out, glm::vec3 centre, glm::vec3 size, glm::quat turn) {

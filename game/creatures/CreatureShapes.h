@@ -16,6 +16,16 @@ glm::quat TurnFromUp(glm::vec3 direction);
 // A turn of `degrees` about `axis`.
 glm::quat Turn(float degrees, glm::vec3 axis);
 
+// While one lives, balls, rods and spikes are cut in fewer faces: the
+// meshes drawn when a creature shows small.
+class CoarseShapes {
+ public:
+  CoarseShapes();
+  ~CoarseShapes();
+  CoarseShapes(const CoarseShapes&) = delete;
+  CoarseShapes& operator=(const CoarseShapes&) = delete;
+};
+
 // Adds `piece`, scaled by `scale`, turned by `turn`, then moved by `offset`.
 void AddPiece(engine::Mesh& out, const engine::Mesh& piece, glm::vec3 offset,
               glm::vec3 scale = glm::vec3(1.0f), glm::quat turn = kNoTurn);

@@ -6,6 +6,7 @@
 #include "engine/world.h"
 #include "game/core/GameDefine.h"
 #include "game/creatures/CreatureModels.h"
+#include "game/creatures/CreatureShapes.h"
 #include "game/creatures/DozoDozoGenerator.h"
 #include "game/creatures/ShadowManager.h"
 
@@ -19,13 +20,36 @@ MeshPtr Share(engine::Mesh mesh) {
   return std::make_shared<const engine::Mesh>(std::move(mesh));
 }
 
+// Beyond this distance from the eye a creature is a few dozen pixels tall
+// at most: its parts are drawn with their coarse meshes.
+constexpr float kCoarseFrom = 50.0f;
+
+// A part's mesh, and the coarse one drawn when it shows small.
+struct PartMesh {
+  MeshPtr fine;
+  MeshPtr far;
+  float far_distance = kCoarseFrom;
+};
+
+// Builds a part's mesh with `make` twice: finely, and coarsely.
+template <typename Make>
+PartMesh Cut(Make make) {
+  PartMesh part;
+  part.fine = Share(make());
+  creature_shapes::CoarseShapes coarse;
+  part.far = Share(make());
+  return part;
+}
+
 // The creatures' skin is smooth, with a bright rim that sets them off
 // against stone and water.
-Object* MakeShown(World& world, const std::string& name, const MeshPtr& mesh, glm::vec4 colour,
+Object* MakeShown(World& world, const std::string& name, const PartMesh& mesh, glm::vec4 colour,
                   Object* parent = nullptr, engine::Surface surface = engine::Surface::RimLit) {
   Object* o = world.CreateObject(name, parent);
   auto* renderer = o->Add<engine::MeshRenderer>();
-  renderer->mesh = mesh;
+  renderer->mesh = mesh.fine;
+  renderer->far_mesh = mesh.far;
+  renderer->far_distance = mesh.far_distance;
   renderer->colour = colour;
   renderer->surface = surface;
   return o;
@@ -45,9 +69,8 @@ std::string PartPath(const char* part, int kind) {
 
 void RegisterLegs() {
   for (int kind = 0; kind < GameDefine::DOZO_LEG_KIND; ++kind) {
-    creature_models::LegModel model = creature_models::MakeLeg(kind);
-    MeshPtr mesh = Share(std::move(model.mesh));
-    const float top = model.top;
+    const float top = creature_models::MakeLeg(kind).top;
+    const PartMesh mesh = Cut([kind] { return creature_models::MakeLeg(kind).mesh; });
     const std::string name = "leg_" + std::to_string(kind);
     engine::Resources::RegisterTemplate(PartPath("leg", kind), [=](World& world) {
       Object* leg = MakeShown(world, name, mesh, creature_models::kLegYellow);
@@ -59,8 +82,8 @@ void RegisterLegs() {
 
 void RegisterBodies() {
   for (int kind = 0; kind < GameDefine::DOZO_BODY_KIND; ++kind) {
-    creature_models::BodyModel model = creature_models::MakeBody(kind);
-    MeshPtr mesh = Share(std::move(model.mesh));
+    const creature_models::BodyModel model = creature_models::MakeBody(kind);
+    const PartMesh mesh = Cut([kind] { return creature_models::MakeBody(kind).mesh; });
     const std::string name = "body_" + std::to_string(kind);
     const glm::vec3 shoulder = model.shoulder;
     const glm::vec3 left_shoulder(-shoulder.x, shoulder.y, shoulder.z);
@@ -84,8 +107,10 @@ void RegisterBodies() {
 }
 
 void RegisterFace() {
-  MeshPtr eyes = Share(creature_models::MakeEyes());
-  MeshPtr mouth = Share(creature_models::MakeMouth());
+  const PartMesh eyes = Cut(creature_models::MakeEyes);
+  PartMesh mouth = Cut(creature_models::MakeMouth);
+  // Its beads are then a pixel or less: not drawn.
+  mouth.far = nullptr;
   engine::Resources::RegisterTemplate(PartPath("face", 0), [=](World& world) {
     Object* face = MakeShown(world, "face_0", eyes, creature_models::kEyeDark, nullptr,
                              engine::Surface::Plain);
@@ -96,7 +121,7 @@ void RegisterFace() {
 
 void RegisterSimpleParts(const char* part, int kinds, engine::Mesh (*make)(int), glm::vec4 colour) {
   for (int kind = 0; kind < kinds; ++kind) {
-    MeshPtr mesh = Share(make(kind));
+    const PartMesh mesh = Cut([make, kind] { return make(kind); });
     const std::string name = std::string(part) + "_" + std::to_string(kind);
     engine::Resources::RegisterTemplate(
         PartPath(part, kind), [=](World& world) { return MakeShown(world, name, mesh, colour); });
@@ -104,7 +129,7 @@ void RegisterSimpleParts(const char* part, int kinds, engine::Mesh (*make)(int),
 }
 
 void RegisterShadow() {
-  MeshPtr disc = Share(creature_models::MakeShadowDisc());
+  const PartMesh disc = Cut(creature_models::MakeShadowDisc);
   engine::Resources::RegisterTemplate("Game/shadow", [=](World& world) {
     Object* shadow = MakeShown(world, "shadow", disc, creature_models::kShadowDark, nullptr,
                                engine::Surface::Plain);

@@ -5,7 +5,6 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/random.h"
-#include "engine/static_batch.h"
 #include "engine/world.h"
 #include "game/core/Condition.h"
 #include "game/core/GameDefine.h"
@@ -46,10 +45,8 @@ void DozoDozoGenerator::SetUp(glm::vec3 direction, int id, bool is_jump_anim) {
   CreateFace(body);
   CreateArms(body);
   CreateHorns(body);
-  // The parts never move against the body: the creature is drawn as one
-  // mesh for each of its colours.
-  std::vector<engine::Object*> parts(object()->Children().begin(), object()->Children().end());
-  engine::MergeMeshes(world(), parts, object());
+  // Each part keeps its kind's shared mesh: the renderer draws every copy of
+  // a part, over all the creatures in sight, in one call.
 
   object()->LookAt(direction);
   MakeShadow();

@@ -57,8 +57,9 @@ void MaterializeMap::OnCreate() {
   map = std::move(loaded);
   tiles_.emplace(map.blocks);
   CreateTiles(map.blocks);
-  // The tiles, reliefs and walls never move: drawn as a few merged meshes.
-  engine::StaticBatch(world(), still_pieces_);
+  // The tiles, reliefs and walls never move: drawn as a few merged meshes,
+  // their depth as one.
+  engine::StaticOccluder(world(), engine::StaticBatch(world(), still_pieces_));
   still_pieces_.clear();
   LocateMonster();
   is_built = true;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -61,6 +62,35 @@ TEST_F(DesktopTest, FrameShowsTheSceneAndTheOverlay) {
   for (const std::string& line : logs)
     if (line.find("Pictures/not_there") != std::string::npos) ++missing;
   EXPECT_EQ(missing, 1);
+}
+
+// Copies of one mesh in one look take one call between them, each drawn
+// where it stands; what lies behind the camera takes none, and a copy beyond
+// its far distance with no far mesh is not drawn.
+TEST_F(DesktopTest, CopiesOfAMeshShareOneCallAndWhatIsOutOfSightTakesNone) {
+  Open();
+  Show(1, [](World& w) {
+    AddCamera(w, {0, 0, -10}, {0, 0, 0}, {0, 0, 0, 1});
+    const auto cube = engine::shapes::Box(glm::vec3(1.0f));
+    for (int i = 0; i < 5; ++i) {
+      Object* o = w.CreateObject("copy");
+      o->SetPosition({-6.0f + 3.0f * static_cast<float>(i), 0.0f, 0.0f});
+      auto* mesh = o->Add<engine::MeshRenderer>();
+      mesh->mesh = cube;
+      mesh->colour = {1, 0, 0, 1};
+    }
+    AddBox(w, {0, 0, -20}, glm::vec3(1.0f), {0, 1, 0, 1});  // behind the camera
+    Object* far = AddBox(w, {0, 3, 0}, glm::vec3(1.0f), {1, 0, 0, 1});
+    far->Get<engine::MeshRenderer>()->far_distance = 5.0f;
+  });
+  EXPECT_EQ(platform_->renderer().draw_calls(), 1);
+  const auto pixels = Pixels();
+  for (int i = 0; i < 5; ++i) {
+    const int x =
+        kWidth / 2 +
+        static_cast<int>(std::lround((-6.0 + 3.0 * i) / 10.0 * (kHeight / 2) / std::tan(0.5236)));
+    EXPECT_TRUE(Reddish(pixels.At(x, kHeight / 2))) << "copy " << i << " at x " << x;
+  }
 }
 
 // Below the full render scale the three-dimensional view is drawn smaller

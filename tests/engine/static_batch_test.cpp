@@ -200,4 +200,46 @@ TEST_F(StaticBatchTest, NothingToMergeMakesNothing) {
   EXPECT_TRUE(engine::StaticBatch(world_, {}).empty());
 }
 
+// The solid stone batches' depth as one mesh in the world's place, exactly
+// where the batches draw their colours; see-through and plain batches keep
+// their own.
+TEST_F(StaticBatchTest, TheSolidStoneBatchesDepthIsOneMeshWhereTheyStand) {
+  Object* grey = world_.CreateObject("grey");
+  grey->SetPosition(glm::vec3(10, 2, 0));
+  Show(grey, kGrey)->surface = engine::Surface::Stone;
+  Object* red = world_.CreateObject("red");
+  red->SetPosition(glm::vec3(-3, 0, 7));
+  Show(red, kRed)->surface = engine::Surface::Stone;
+  Object* water = world_.CreateObject("water");
+  Show(water, glm::vec4(0.1f, 0.3f, 0.9f, 0.4f))->surface = engine::Surface::Stone;
+  Object* plain = world_.CreateObject("plain");
+  plain->SetPosition(glm::vec3(0, 0, 30));
+  Show(plain, kGrey);
+  const std::vector<Object*> batches = engine::StaticBatch(world_, {grey, red, water, plain});
+  Object* occluder = engine::StaticOccluder(world_, batches);
+  ASSERT_NE(occluder, nullptr);
+  const auto* depth = occluder->Get<MeshRenderer>();
+  EXPECT_TRUE(depth->depth_only);
+  ASSERT_EQ(depth->mesh->positions.size(), 6u);
+  ASSERT_EQ(depth->mesh->indices.size(), 6u);
+  std::size_t next = 0;
+  for (Object* batch : batches) {
+    const auto* renderer = batch->Get<MeshRenderer>();
+    const bool covered =
+        renderer->colour.a >= 0.999f && renderer->surface == engine::Surface::Stone;
+    EXPECT_EQ(renderer->own_depth, !covered);
+    if (!covered) continue;
+    const glm::mat4 model = batch->WorldMatrix();
+    for (std::uint32_t index : renderer->mesh->indices) {
+      const glm::vec3 p = depth->mesh->positions[depth->mesh->indices[next++]];
+      EXPECT_EQ(p, glm::vec3(model * glm::vec4(renderer->mesh->positions[index], 1.0f)));
+    }
+  }
+  // A single solid batch is its own depth already.
+  engine::World other;
+  Object* alone = other.CreateObject("alone");
+  Show(alone, kGrey)->surface = engine::Surface::Stone;
+  EXPECT_EQ(engine::StaticOccluder(other, engine::StaticBatch(other, {alone})), nullptr);
+}
+
 }  // namespace
