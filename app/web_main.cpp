@@ -88,6 +88,8 @@ struct WebGame {
   engine::World world;
   std::unique_ptr<engine::web::WebPlatform> platform;
   std::unique_ptr<autoplay::AutoPlayer> player;
+  // Whether the browser keeps the statistics' folder beyond this visit.
+  bool statistics_kept = true;
 };
 WebGame* game = nullptr;
 
@@ -113,6 +115,10 @@ void Boot() {
   const app::Options& options = game->options;
   if (!app::SetUpWorld(game->world, options)) return Fail("the set-up failed", 1);
   if (!app::ApplyGameOptions(options)) return Fail("a game option was refused", 2);
+  // The player hears of it on screen, as of a store that cannot be written.
+  if (!game->statistics_kept)
+    game->world.store().ReportFailedWrite(
+        "this browser cannot keep the statistics: they are kept for this visit only");
   engine::web::WebOptions web;
   web.viewer_mode = options.vr;
   web.phone = tuvrel_page_is_phone() != 0;
@@ -153,7 +159,7 @@ void Boot() {
 
 void MountStatistics() {
   engine::web::WebStorage::Mount(kDataFolder, [](bool ok) {
-    if (!ok) std::fprintf(stderr, "tuvrel: statistics are kept for this visit only\n");
+    game->statistics_kept = ok;
     Boot();
   });
 }

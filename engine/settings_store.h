@@ -61,6 +61,10 @@ class SettingsStore {
   // changes (so a disk that frees up again still gets them).
   bool Commit();
 
+  // A write that failed after its commit, where the platform keeps the
+  // store's folder beyond the file (the browser's copy of it): counted and
+  // reported as a failed commit.
+  void ReportFailedWrite(const std::string& message) { Fail(message); }
   // How many commits have failed since the store was opened.
   int failed_writes() const { return failed_writes_; }
   // Whether Open found a damaged file and moved it aside.

@@ -81,19 +81,22 @@ bool FontLibrary::Open(const Resources& resources, const std::string& language,
   return true;
 }
 
-RgbaPicture FontLibrary::Render(const std::string& utf8, const TextStyle& style,
-                                text::TextBlock* block) {
-  RgbaPicture picture;
-  if (!open() || utf8.empty()) return picture;
+text::TextBlock FontLibrary::Layout(const std::string& utf8, const TextStyle& style) const {
+  if (!open() || utf8.empty()) return text::TextBlock{};
   text::TextStyle layout;
   layout.font_size = std::clamp(style.pixel_size, 2.0f, 400.0f);
   layout.spacing = style.spacing;
   layout.align = ToLayoutAlign(style.align);
-  text::TextBlock laid;
   if (style.box.x > 0.0f && style.box.y > 0.0f)
-    laid = text::FitText(*font_, utf8, layout, style.fit, style.box);
-  else
-    laid = text::LayoutText(*font_, text::DecodeUtf8(utf8), layout, 0.0f);
+    return text::FitText(*font_, utf8, layout, style.fit, style.box);
+  return text::LayoutText(*font_, text::DecodeUtf8(utf8), layout, 0.0f);
+}
+
+RgbaPicture FontLibrary::Render(const std::string& utf8, const TextStyle& style,
+                                text::TextBlock* block) {
+  RgbaPicture picture;
+  if (!open() || utf8.empty()) return picture;
+  const text::TextBlock laid = Layout(utf8, style);
   const text::TextBitmap bitmap = text::RasterizeText(laid, *font_, atlas_, style.bold);
   if (block) *block = laid;
   if (bitmap.width <= 0 || bitmap.height <= 0) return picture;

@@ -41,6 +41,9 @@ class FontLibrary {
   // `style.box`; an empty picture for an empty text. `block` gets the layout
   // (its size and the margin are what place the picture).
   RgbaPicture Render(const std::string& text, const TextStyle& style, text::TextBlock* block);
+  // The layout that Render draws, fitted to `style.box`.
+  text::TextBlock Layout(const std::string& text, const TextStyle& style) const;
+  const text::AtlasImage& atlas() const { return atlas_; }
 
  private:
   std::string language_;

@@ -132,9 +132,10 @@ bool GlRenderer::Init(GlDialect dialect, std::string* error) {
                             error) ||
       !sprite_program_.Build("sprite", dialect, shaders::kSpriteVertex, shaders::kSpriteFragment,
                              error) ||
-      !ui_program_.Build("overlay", dialect, shaders::kUiVertex, shaders::kUiFragment, error) ||
+      !ui_program_.Build("plain", dialect, shaders::kUiVertex, shaders::kPlainFragment, error) ||
       !lens_program_.Build("lens", dialect, shaders::kLensVertex, shaders::kLensFragment, error) ||
-      !copy_program_.Build("copy", dialect, shaders::kLensVertex, shaders::kCopyFragment, error))
+      !copy_program_.Build("copy", dialect, shaders::kLensVertex, shaders::kCopyFragment, error) ||
+      !overlay_.Init(dialect, error) || !help_.Init(dialect, error))
     return false;
 
   // A unit quad in the x-y plane; the picture's top row at the top.
@@ -180,32 +181,45 @@ void GlRenderer::Draw(World& world) {
     RenderView(world, camera, camera.position, target->size(), true);
   }
 
+  // While the fade covers the screen wholly, nothing below it shows.
+  const bool faded_out = world.fade().cover() >= 1.0f && world.fade().colour().a >= 1.0f;
   if (CardboardActive(world, viewer_mode_) && layout_.problem.empty()) {
     const glm::ivec2 eye_size = layout_.picture_size;
-    // Both eyes show the same overlay: it is laid out once.
+    // Both eyes show the same overlay: it is laid out once, and each eye
+    // draws it where a panel ahead at a comfortable depth would be for that
+    // eye, so that the two copies fuse into one.
+    const glm::ivec2 shifts[2] = {
+        glm::ivec2(glm::round(layout_.OverlayShift(0, viewer::kOverlayDepth))),
+        glm::ivec2(glm::round(layout_.OverlayShift(1, viewer::kOverlayDepth)))};
     BuildUiDrawList(world, glm::vec2(eye_size), ui_);
+    BuildOverlay(world, eye_size, shifts);
     // Without an overlay or a fade over it, the lens reads a scaled eye's
     // picture as it is.
-    const bool covered = !ui_.empty() || world.fade().cover() > 0.0f;
+    const bool covered = !overlay_.empty() || world.fade().cover() > 0.0f;
     for (int eye = 0; eye < 2; ++eye) {
       if (!eyes_[eye].Resize(eye_size)) return;
-      eye_pictures_[eye] =
-          RenderScaled(world, eye_size, eye, eyes_[eye], scaled_eyes_[eye], covered);
-      if (eye_pictures_[eye] != eyes_[eye].texture()) continue;
-      // The overlay where a panel ahead at a comfortable depth would be for
-      // this eye, so that the two copies fuse into one.
-      const glm::ivec2 shift(glm::round(layout_.OverlayShift(eye, viewer::kOverlayDepth)));
-      glViewport(shift.x, shift.y, eye_size.x, eye_size.y);
-      DrawOverlay(world, eye_size);
-      glViewport(0, 0, eye_size.x, eye_size.y);
+      if (faded_out || overlay_hides_scene_) {
+        eyes_[eye].Bind();
+        eye_pictures_[eye] = eyes_[eye].texture();
+      } else {
+        eye_pictures_[eye] =
+            RenderScaled(world, eye_size, eye, eyes_[eye], scaled_eyes_[eye], covered);
+        if (eye_pictures_[eye] != eyes_[eye].texture()) continue;
+      }
+      if (!faded_out) DrawOverlay(glm::vec2(shifts[eye]));
       DrawFade(world, eye_size);
     }
     frame_.Bind();
     DrawLens();
   } else {
-    RenderScaled(world, window_, -1, frame_, scaled_frame_, true);
+    const glm::ivec2 no_shift[1] = {glm::ivec2(0)};
     BuildUiDrawList(world, glm::vec2(window_), ui_);
-    DrawOverlay(world, window_);
+    BuildOverlay(world, window_, no_shift);
+    if (faded_out || overlay_hides_scene_)
+      frame_.Bind();
+    else
+      RenderScaled(world, window_, -1, frame_, scaled_frame_, true);
+    if (!faded_out) DrawOverlay();
     DrawFade(world, window_);
   }
   DrawHelp(world);
@@ -357,8 +371,7 @@ void GlRenderer::DrawSurfaceWash(const View& view, glm::ivec2 size) {
   ui_program_.Use();
   glBindVertexArray(quad_vao_);
   const glm::vec3 water = e.water_fog_colour * e.water_tint;
-  DrawRect(glm::vec2(0.0f), glm::vec2(size), glm::vec4(water, kSurfaceWashOpacity * wash), nullptr,
-           0, size);
+  DrawRect(glm::vec2(0.0f), glm::vec2(size), glm::vec4(water, kSurfaceWashOpacity * wash), size);
   glBindVertexArray(0);
 }
 
@@ -523,34 +536,33 @@ void GlRenderer::DrawParticles(const View& view) {
 
 // ---------------------------------------------------------------- overlay
 
-void GlRenderer::DrawRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour, const GlTexture* texture,
-                          int mode, glm::ivec2 screen) {
+void GlRenderer::DrawRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour, glm::ivec2 screen) {
   ui_program_.Set("u_screen", glm::vec2(screen));
   ui_program_.Set("u_rect", glm::vec4(min, size));
   ui_program_.Set("u_colour", colour);
-  ui_program_.Set("u_mode", texture != nullptr ? mode : 0);
-  const bool bottom_up = texture != nullptr && texture->bottom_up;
-  ui_program_.Set("u_uv", bottom_up ? glm::vec4(0, 1, 1, -1) : glm::vec4(0, 0, 1, 1));
-  if (texture != nullptr) glBindTexture(GL_TEXTURE_2D, texture->id);
   glDrawArrays(GL_TRIANGLES, 0, 6);
   ++draw_calls_;
 }
 
-void GlRenderer::DrawOverlay(World& world, glm::ivec2 size) {
-  if (ui_.empty()) return;
-  glDisable(GL_DEPTH_TEST);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  ui_program_.Use();
-  ui_program_.Set("u_texture", 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindVertexArray(quad_vao_);
+void GlRenderer::BuildOverlay(World& world, glm::ivec2 size, std::span<const glm::ivec2> shifts) {
+  overlay_.Clear();
+  overlay_screen_ = size;
+  overlay_hides_scene_ = false;
   for (const UiDraw& item : ui_) {
     if (item.image != nullptr) {
       // A picture that cannot be found still shows as a rectangle of its
       // colour, so that the layout stays visible.
       const GlTexture* texture = textures_.Picture(world, item.image->picture);
-      DrawRect(item.min, item.size, item.image->colour, texture, 1, size);
+      overlay_.AddRect(item.min, item.size, item.image->colour, texture);
+      // An opaque page over the whole view (the room's notices, a loading
+      // page): neither the scene nor the overlay below it need drawing.
+      const bool covers = std::all_of(shifts.begin(), shifts.end(), [&](glm::ivec2 shift) {
+        return overlay_.LastCovers(size, glm::vec2(shift));
+      });
+      if (covers) {
+        overlay_.KeepOnlyLast();
+        overlay_hides_scene_ = true;
+      }
       continue;
     }
     const Label& label = *item.label;
@@ -563,17 +575,28 @@ void GlRenderer::DrawOverlay(World& world, glm::ivec2 size) {
     style.align = label.align;
     style.box = item.size;
     style.fit = layout.fit;
-    const GlTexture* texture = textures_.Text(label.text, style);
-    if (texture == nullptr) continue;
-    const glm::vec2 text_size(texture->size);
-    const float pad = static_cast<float>(texture->padding);
+    const TextQuads* text = textures_.Glyphs(label.text, style);
+    const GlTexture* glyphs = textures_.GlyphAtlas();
+    if (text == nullptr || glyphs == nullptr) continue;
+    const float pad = static_cast<float>(text->padding);
     // The block centred in the box's height, placed by the alignment.
-    glm::vec2 at(item.min.x, item.min.y + (item.size.y - texture->block.y) * 0.5f);
-    if (label.align == TextAlign::Center) at.x += (item.size.x - texture->block.x) * 0.5f;
-    if (label.align == TextAlign::Right) at.x += item.size.x - texture->block.x;
-    DrawRect(glm::round(at - glm::vec2(pad)), text_size, label.colour, texture, 2, size);
+    glm::vec2 at(item.min.x, item.min.y + (item.size.y - text->block.y) * 0.5f);
+    if (label.align == TextAlign::Center) at.x += (item.size.x - text->block.x) * 0.5f;
+    if (label.align == TextAlign::Right) at.x += item.size.x - text->block.x;
+    // On whole pixels, as a picture of the text would be.
+    const glm::vec2 bottom_left = glm::round(at - glm::vec2(pad));
+    overlay_.AddText(*text, *glyphs,
+                     bottom_left + glm::vec2(0.0f, static_cast<float>(text->size.y)), label.colour);
   }
-  glBindVertexArray(0);
+  overlay_.Upload();
+}
+
+void GlRenderer::DrawOverlay(glm::vec2 shift) {
+  if (overlay_.empty()) return;
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  draw_calls_ += overlay_.Draw(overlay_screen_, shift);
 }
 
 void GlRenderer::DrawFade(World& world, glm::ivec2 size) {
@@ -586,7 +609,7 @@ void GlRenderer::DrawFade(World& world, glm::ivec2 size) {
   glBindVertexArray(quad_vao_);
   glm::vec4 colour = world.fade().colour();
   colour.a *= cover;
-  DrawRect(glm::vec2(0.0f), glm::vec2(size), colour, nullptr, 0, size);
+  DrawRect(glm::vec2(0.0f), glm::vec2(size), colour, size);
   glBindVertexArray(0);
 }
 
@@ -641,22 +664,22 @@ void GlRenderer::DrawHelp(World& world) {
   TextStyle style;
   style.pixel_size = kHelpPixels;
   style.align = TextAlign::Left;
-  const GlTexture* texture = textures_.Text(help_text_, style);
-  if (texture == nullptr) return;
+  const TextQuads* text = textures_.Glyphs(help_text_, style);
+  const GlTexture* glyphs = textures_.GlyphAtlas();
+  if (text == nullptr || glyphs == nullptr) return;
   glViewport(0, 0, window_.x, window_.y);
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  ui_program_.Use();
-  ui_program_.Set("u_texture", 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindVertexArray(quad_vao_);
-  const glm::vec2 size(texture->size);
-  const glm::vec2 at = HelpPlace(world, size + glm::vec2(20.0f), window_) + glm::vec2(10.0f);
-  DrawRect(at - glm::vec2(10.0f), size + glm::vec2(20.0f), glm::vec4(0.0f, 0.0f, 0.0f, 0.7f),
-           nullptr, 0, window_);
-  DrawRect(at, size, glm::vec4(1.0f), texture, 2, window_);
-  glBindVertexArray(0);
+  const glm::vec2 size(text->size);
+  const glm::vec2 at =
+      glm::round(HelpPlace(world, size + glm::vec2(20.0f), window_) + glm::vec2(10.0f));
+  help_.Clear();
+  help_.AddRect(at - glm::vec2(10.0f), size + glm::vec2(20.0f), glm::vec4(0.0f, 0.0f, 0.0f, 0.7f),
+                nullptr);
+  help_.AddText(*text, *glyphs, at + glm::vec2(0.0f, size.y), glm::vec4(1.0f));
+  help_.Upload();
+  draw_calls_ += help_.Draw(window_);
 }
 
 // ---------------------------------------------------------------- output

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/desktop/gl_instances.h"
 #include "engine/desktop/gl_mesh_cache.h"
 #include "engine/desktop/gl_mesh_programs.h"
+#include "engine/desktop/gl_overlay_batch.h"
 #include "engine/desktop/gl_program.h"
 #include "engine/desktop/gl_textures.h"
 #include "engine/desktop/particles.h"
@@ -106,10 +108,12 @@ class GlRenderer : public RenderServer {
   void DrawTexts(const View& view);
   void DrawParticles(const View& view);
   void DrawSurfaceWash(const View& view, glm::ivec2 size);
-  // Draws the overlay laid out in `ui_` for a picture of `size`.
-  void DrawOverlay(World& world, glm::ivec2 size);
-  void DrawRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour, const GlTexture* texture, int mode,
-                glm::ivec2 screen);
+  // The overlay laid out in `ui_` as quads for a picture of `size`, where it
+  // will be drawn moved by each of `shifts` (one an eye), and drawn.
+  void BuildOverlay(World& world, glm::ivec2 size, std::span<const glm::ivec2> shifts);
+  void DrawOverlay(glm::vec2 shift = glm::vec2(0.0f));
+  // A rectangle of plain colour; ui_program_ in use.
+  void DrawRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour, glm::ivec2 screen);
   void DrawFade(World& world, glm::ivec2 size);
   void DrawLens();
   void DrawHelp(World& world);
@@ -125,9 +129,13 @@ class GlRenderer : public RenderServer {
   long long views_ = 0;
   GlProgram depth_program_;
   GlProgram sprite_program_;
-  GlProgram ui_program_;
+  GlProgram ui_program_;  // plain rectangles: the fade, the water's wash
   GlProgram lens_program_;
   GlProgram copy_program_;
+  GlOverlayBatch overlay_;
+  GlOverlayBatch help_;
+  glm::ivec2 overlay_screen_{0};
+  bool overlay_hides_scene_ = false;  // an opaque page of it covers the whole view
   GLuint quad_vao_ = 0;
   GLuint quad_vbo_ = 0;
   GLuint particle_vao_ = 0;

@@ -302,33 +302,62 @@ void main() {
 
 const char* const kUiVertex = R"(
 layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec2 a_uv;
 uniform vec2 u_screen;
 uniform vec4 u_rect;  // min x, min y, width, height in pixels
-uniform vec4 u_uv;    // offset and scale of the picture coordinates
-out vec2 v_uv;
 void main() {
   vec2 pixel = u_rect.xy + (a_position.xy + 0.5) * u_rect.zw;
-  v_uv = u_uv.xy + a_uv * u_uv.zw;
   gl_Position = vec4(pixel / u_screen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-const char* const kUiFragment = R"(
-uniform sampler2D u_texture;
-uniform vec4 u_colour;
-uniform int u_mode;  // 0: plain colour, 1: picture, 2: text (the picture's alpha)
+const char* const kOverlayVertex = R"(
+layout(location = 0) in vec4 a_position_uv;  // pixels, picture coordinates
+layout(location = 1) in vec4 a_colour;
+layout(location = 2) in vec4 a_kind;  // letter, picture weight, coverage rule
+uniform vec2 u_screen;
+uniform vec2 u_shift;  // pixels the whole overlay moves
+out vec2 v_uv;
+// The same at every corner of a quad: nothing to interpolate.
+flat out vec4 v_colour;
+flat out vec4 v_kind;
+void main() {
+  v_uv = a_position_uv.zw;
+  v_colour = a_colour;
+  v_kind = a_kind;
+  gl_Position = vec4((a_position_uv.xy + u_shift) / u_screen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// One texture read a pixel: software rasterisers pay for every read of every
+// branch. A letter's coverage comes from the atlas's distance (in alpha) at
+// this pixel, exactly as the texts drawn on the processor have it.
+const char* const kOverlayFragment = R"(
+precision highp float;
+uniform sampler2D u_picture;
 in vec2 v_uv;
+flat in vec4 v_colour;
+flat in vec4 v_kind;
 out vec4 o_colour;
 void main() {
-  if (u_mode == 0) {
-    o_colour = u_colour;
-  } else if (u_mode == 1) {
-    o_colour = texture(u_texture, v_uv) * u_colour;
-  } else {
-    o_colour = vec4(u_colour.rgb, u_colour.a * texture(u_texture, v_uv).a);
-  }
+  vec4 texel = texture(u_picture, v_uv);
+  float coverage = clamp(texel.a * v_kind.z + v_kind.w, 0.0, 1.0);
+  vec4 shape = v_kind.x > 0.5 ? vec4(1.0, 1.0, 1.0, coverage) : mix(vec4(1.0), texel, v_kind.y);
+  o_colour = v_colour * shape;
 }
+)";
+
+const char* const kOverlayPlainFragment = R"(
+in vec2 v_uv;
+flat in vec4 v_colour;
+flat in vec4 v_kind;
+out vec4 o_colour;
+void main() { o_colour = v_colour; }
+)";
+
+const char* const kPlainFragment = R"(
+uniform vec4 u_colour;
+out vec4 o_colour;
+void main() { o_colour = u_colour; }
 )";
 
 const char* const kLensVertex = R"(

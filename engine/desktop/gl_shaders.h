@@ -36,9 +36,15 @@ extern const char* const kDepthFragment;
 // Textured quads in the scene: three-dimensional text and particles.
 extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
-// The overlay in pixels: plain rectangles, pictures and texts.
+// A rectangle in pixels (with kPlainFragment).
 extern const char* const kUiVertex;
-extern const char* const kUiFragment;
+// A rectangle of plain colour, placed as kUiVertex places it.
+extern const char* const kPlainFragment;
+// The overlay batched: quads of plain colour, of a picture and of letters
+// from the glyph atlas, told apart by their vertices.
+extern const char* const kOverlayVertex;
+extern const char* const kOverlayFragment;
+extern const char* const kOverlayPlainFragment;
 // A picture over the whole target, filtered as its texture is (the
 // three-dimensional view drawn at a lower resolution, brought up to the
 // window's). It uses kLensVertex.

@@ -1,10 +1,13 @@
 #include "engine/desktop/gl_textures.h"
 
+#include <algorithm>
+
 #ifndef __EMSCRIPTEN__
 #include <SDL.h>
 #endif
 
 #include "engine/desktop/picture_file.h"
+#include "engine/text/text_raster.h"
 #include "engine/world.h"
 
 namespace engine::desktop {
@@ -54,8 +57,6 @@ GlTexture UploadSurface(SDL_Surface* surface) {
 #endif
 
 GlTextures::~GlTextures() {
-  for (auto& [path, texture] : pictures_)
-    if (texture.id) glDeleteTextures(1, &texture.id);
   for (auto& [key, text] : texts_)
     if (text.texture.id) glDeleteTextures(1, &text.texture.id);
 }
@@ -71,7 +72,7 @@ const GlTexture* GlTextures::Picture(World& world, const std::string& path) {
       RgbaPicture picture;
       std::string problem;
       if (ReadPictureFile(file->string(), &picture, &problem))
-        texture = UploadRgba(picture.size, picture.rgba.data(), picture.size.x);
+        texture = pages_.Add(picture);
       else
         world.Log("picture \"" + path + "\": " + problem);
     } else {
@@ -109,10 +110,72 @@ const GlTexture* GlTextures::Text(const std::string& text, const TextStyle& styl
   return it->second.texture.id != 0 ? &it->second.texture : nullptr;
 }
 
+const TextQuads* GlTextures::Glyphs(const std::string& text, const TextStyle& style) {
+  if (text.empty() || fonts_ == nullptr || !fonts_->open()) return nullptr;
+  key_ = TextKey(text, style);
+  auto it = glyph_texts_.find(key_);
+  if (it == glyph_texts_.end()) {
+    const text::Font& font = *fonts_->font();
+    const text::TextBlock block = fonts_->Layout(text, style);
+    CachedGlyphs cached;
+    TextQuads& out = cached.quads;
+    out.padding = text::RasterPadding(block.font_size);
+    out.block = block.size;
+    out.size = glm::ivec2(glm::ceil(block.size)) + 2 * out.padding;
+    const text::CoverageRule rule = text::TextCoverage(font, block.font_size, style.bold);
+    // The atlas holds bytes; the device samples them as 0 to 1.
+    out.coverage_scale = rule.scale * 255.0f;
+    out.coverage_offset = rule.offset;
+    const glm::vec2 atlas(static_cast<float>(font.atlas_width),
+                          static_cast<float>(font.atlas_height));
+    // A letter's rectangle holds `spread` atlas pixels of distances around
+    // its outline, but coverage begins only `reach` pixels from it: the quad
+    // leaves out the rest (less one pixel for the smoothing), which no pixel
+    // would show.
+    const float reach = (128.0f + rule.offset / rule.scale) * font.spread / 128.0f;
+    const float inset = std::max(0.0f, font.spread - reach - 1.0f);
+    const float scale = block.font_size / static_cast<float>(font.em_pixels);
+    for (const text::PlacedGlyph& placed : block.glyphs) {
+      const text::Glyph* g = placed.glyph;
+      if (g == nullptr || g->width == 0 || g->height == 0) continue;
+      const text::GlyphBox box = text::PlaceGlyph(placed, font, block.font_size, out.padding);
+      const glm::vec2 atlas_min(static_cast<float>(g->x), static_cast<float>(g->y));
+      const glm::vec2 atlas_size(static_cast<float>(g->width), static_cast<float>(g->height));
+      const glm::vec2 in = glm::min(glm::vec2(inset), atlas_size * 0.25f);
+      TextQuads::Quad quad;
+      quad.min = glm::vec2(box.x0, box.y0) + in * scale;
+      quad.max = glm::vec2(box.x1, box.y1) - in * scale;
+      quad.uv_min = (atlas_min + in) / atlas;
+      quad.uv_max = (atlas_min + atlas_size - in) / atlas;
+      out.quads.push_back(quad);
+    }
+    it = glyph_texts_.emplace(key_, std::move(cached)).first;
+  }
+  it->second.last_used = frame_;
+  return it->second.quads.quads.empty() ? nullptr : &it->second.quads;
+}
+
+const GlTexture* GlTextures::GlyphAtlas() {
+  if (fonts_ == nullptr || !fonts_->open()) return nullptr;
+  GlTexture& placed = glyph_atlases_[fonts_->font()->language];
+  if (placed.id == 0) {
+    // On the pictures' page, so that texts and pictures are drawn together.
+    const text::AtlasImage& atlas = fonts_->atlas();
+    RgbaPicture picture;
+    picture.size = glm::ivec2(atlas.width, atlas.height);
+    picture.rgba.assign(atlas.distances.size() * 4, 255);
+    for (std::size_t i = 0; i < atlas.distances.size(); ++i)
+      picture.rgba[i * 4 + 3] = atlas.distances[i];
+    placed = pages_.Add(picture);
+  }
+  return placed.id != 0 ? &placed : nullptr;
+}
+
 void GlTextures::ForgetTexts() {
   for (auto& [key, text] : texts_)
     if (text.texture.id) glDeleteTextures(1, &text.texture.id);
   texts_.clear();
+  glyph_texts_.clear();
 }
 
 void GlTextures::EndFrame() {
@@ -125,6 +188,9 @@ void GlTextures::EndFrame() {
       ++it;
     }
   }
+  std::erase_if(glyph_texts_, [this](const auto& entry) {
+    return frame_ - entry.second.last_used > kTextLifetimeFrames;
+  });
 }
 
 }  // namespace engine::desktop

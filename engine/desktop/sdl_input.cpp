@@ -26,22 +26,8 @@ glm::vec2 SdlInput::ToScreen(float x, float y) const {
 }
 
 void SdlInput::PointerDown(glm::vec2 position) {
-  held_ = true;
-  pressed_ = true;
-  position_ = position;
+  device_.PointerDown(position);
   if (cardboard_ && accelerometer_ == nullptr) jump_.Start();
-}
-
-void SdlInput::PointerUp(glm::vec2 position) {
-  if (!held_) return;
-  held_ = false;
-  released_ = true;
-  position_ = position;
-}
-
-void SdlInput::PointerMove(glm::vec2 position, float dx) {
-  position_ = position;
-  axis_x_ += dx * kAxisPerPixel;
 }
 
 bool SdlInput::HandleEvent(const SDL_Event& e) {
@@ -55,13 +41,13 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID) return true;
       if (e.button.button == SDL_BUTTON_LEFT)
-        PointerUp(ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        device_.PointerUp(ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       if (e.button.button == SDL_BUTTON_RIGHT) right_held_ = false;
       return true;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
-      PointerMove(ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)),
-                  static_cast<float>(e.motion.xrel));
+      device_.PointerMove(ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)),
+                          static_cast<float>(e.motion.xrel) * kAxisPerPixel);
       if (right_held_ && gyroscope_ == nullptr)
         head_.Turn(static_cast<float>(e.motion.xrel) * kHeadDegreesPerPixel,
                    static_cast<float>(e.motion.yrel) * kHeadDegreesPerPixel);
@@ -75,19 +61,19 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
     case SDL_FINGERUP:
       if (!finger_down_ || e.tfinger.fingerId != finger_) return true;
       finger_down_ = false;
-      PointerUp(ToScreen(e.tfinger.x * screen_.x, e.tfinger.y * screen_.y));
+      device_.PointerUp(ToScreen(e.tfinger.x * screen_.x, e.tfinger.y * screen_.y));
       return true;
     case SDL_FINGERMOTION:
       if (!finger_down_ || e.tfinger.fingerId != finger_) return true;
-      PointerMove(ToScreen(e.tfinger.x * screen_.x, e.tfinger.y * screen_.y),
-                  e.tfinger.dx * screen_.x);
+      device_.PointerMove(ToScreen(e.tfinger.x * screen_.x, e.tfinger.y * screen_.y),
+                          e.tfinger.dx * screen_.x * kAxisPerPixel);
       return true;
     case SDL_KEYDOWN:
       if (e.key.repeat)
         return e.key.keysym.sym == SDLK_SPACE || e.key.keysym.sym == SDLK_j ||
                e.key.keysym.sym == SDLK_r;
       if (e.key.keysym.sym == SDLK_SPACE) {
-        space_ = true;
+        device_.SpacePressed();
         return true;
       }
       if (e.key.keysym.sym == SDLK_j) {
@@ -102,7 +88,7 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         right_held_ = false;
-        if (held_) PointerUp(position_);
+        device_.LetGo();
       }
       return false;
     default:
@@ -124,7 +110,7 @@ void SdlInput::Advance(float dt) {
     ReadGyroscope();
     attitude_ = tracker_.attitude();
   }
-  if (cardboard_ && long_touch_.Update(held_, position_, dt)) Recentre();
+  if (cardboard_ && long_touch_.Update(device_.held(), device_.position(), dt)) Recentre();
   if (accelerometer_ != nullptr) {
     float a[3] = {0.0f, 0.0f, 0.0f};
     if (SDL_SensorGetData(accelerometer_, a, 3) == 0)
@@ -166,21 +152,8 @@ glm::quat SdlInput::LateHeadTurn() {
 }
 
 void SdlInput::Poll(InputState& state, long long) {
-  state.pointer_pressed = pressed_;
-  state.pointer_released = released_;
-  state.pointer_held = held_;
-  state.pointer_position = position_;
-  state.pointer_axis_x = axis_x_;
-  state.space_pressed = space_;
-  state.acceleration = jump_.Next(rest_acceleration_);
-  state.gyro_available = true;
-  state.attitude = attitude_;
-  state.rotation_rate = rotation_rate_;
+  device_.HandOver(state, {jump_.Next(rest_acceleration_), attitude_, rotation_rate_});
   tracker_.MarkStep();
-  pressed_ = false;
-  released_ = false;
-  axis_x_ = 0.0f;
-  space_ = false;
 }
 
 }  // namespace engine::desktop

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/desktop/emulated_sensors.h"
+#include "engine/device_input.h"
 #include "engine/input.h"
 #include "engine/viewer/eye_layout.h"
 #include "engine/viewer/head_tracker.h"
@@ -63,8 +64,6 @@ class SdlInput : public InputSource {
  private:
   glm::vec2 ToScreen(float x, float y) const;
   void PointerDown(glm::vec2 position);
-  void PointerUp(glm::vec2 position);
-  void PointerMove(glm::vec2 position, float dx);
   // Sums the gyroscope's newest rate over the time since the last reading.
   void ReadGyroscope();
 
@@ -72,12 +71,7 @@ class SdlInput : public InputSource {
   bool cardboard_ = false;
   viewer::ViewerLayout layout_;
 
-  bool held_ = false;
-  bool pressed_ = false;
-  bool released_ = false;
-  glm::vec2 position_{0.0f};
-  float axis_x_ = 0.0f;
-  bool space_ = false;
+  DeviceInput device_;
   SDL_FingerID finger_ = 0;
   bool finger_down_ = false;
   bool right_held_ = false;

@@ -8,6 +8,10 @@ namespace engine::desktop {
 
 namespace {
 
+// Less opaque than this, an item changes no pixel by half a step of 255:
+// drawing it would cost a pass over its area for nothing to see.
+constexpr float kFaintestAlpha = 0.5f / 255.0f;
+
 struct Placement {
   glm::vec2 min{0.0f};
   glm::vec2 size{0.0f};
@@ -25,7 +29,8 @@ class UiGatherer {
       draw.min = place.min;
       draw.size = place.size;
       draw.image = image;
-      if (draw.size.x > 0.0f && draw.size.y > 0.0f && image->colour.a > 0.0f) out_.push_back(draw);
+      if (draw.size.x > 0.0f && draw.size.y > 0.0f && image->colour.a >= kFaintestAlpha)
+        out_.push_back(draw);
     }
     if (const Label* label = object.Get<Label>(); label && !label->removed()) {
       UiDraw draw;
@@ -35,7 +40,7 @@ class UiGatherer {
       draw.font_scale = std::abs(place.scale.y);
       draw.font_pixels = label->font_size * draw.font_scale;
       if (spacing != nullptr) draw.spacing = spacing->spacing;
-      if (!label->text.empty() && label->colour.a > 0.0f && draw.font_pixels >= 1.0f)
+      if (!label->text.empty() && label->colour.a >= kFaintestAlpha && draw.font_pixels >= 1.0f)
         out_.push_back(draw);
     }
   }

@@ -25,7 +25,8 @@ struct UiDraw {
 };
 
 // The overlays of the active canvases, lowest sort order first, each in the
-// order of its hierarchy (a parent below its children). Rectangles follow
+// order of its hierarchy (a parent below its children); items too faint to
+// change a pixel are left out. Rectangles follow
 // the same layout as World::UiScreenRect, so what is drawn is what is tapped.
 void BuildUiDrawList(const World& world, glm::vec2 screen, std::vector<UiDraw>& out);
 

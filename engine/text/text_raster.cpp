@@ -35,6 +35,28 @@ int RasterPadding(float font_size) {
   return std::max(2, static_cast<int>(std::ceil(font_size * 0.2f)));
 }
 
+CoverageRule TextCoverage(const Font& font, float font_size, bool bold) {
+  const float scale = font_size / static_cast<float>(font.em_pixels);
+  // Distance bytes per atlas pixel, and the extra thickness in screen pixels.
+  const float levels = 128.0f / font.spread;
+  const float thicken = bold ? kBoldEms * font_size : 0.0f;
+  CoverageRule rule;
+  rule.scale = scale / levels;
+  rule.offset = -128.0f * rule.scale + thicken + 0.5f;
+  return rule;
+}
+
+GlyphBox PlaceGlyph(const PlacedGlyph& placed, const Font& font, float font_size, int padding) {
+  const float scale = font_size / static_cast<float>(font.em_pixels);
+  const Glyph& g = *placed.glyph;
+  GlyphBox box;
+  box.x0 = static_cast<float>(padding) + placed.x + g.left * scale;
+  box.y0 = static_cast<float>(padding) + placed.baseline - g.top * scale;
+  box.x1 = box.x0 + static_cast<float>(g.width) * scale;
+  box.y1 = box.y0 + static_cast<float>(g.height) * scale;
+  return box;
+}
+
 TextBitmap RasterizeText(const TextBlock& block, const Font& font, const AtlasImage& atlas,
                          bool bold) {
   TextBitmap out;
@@ -47,24 +69,21 @@ TextBitmap RasterizeText(const TextBlock& block, const Font& font, const AtlasIm
   out.height = static_cast<int>(std::ceil(block.size.y)) + 2 * pad;
   out.alpha.assign(static_cast<std::size_t>(out.width) * out.height, 0);
   const float scale = block.font_size / static_cast<float>(font.em_pixels);
-  // Distance bytes per atlas pixel, and the extra thickness in screen pixels.
-  const float levels = 128.0f / font.spread;
-  const float thicken = bold ? kBoldEms * block.font_size : 0.0f;
+  const CoverageRule rule = TextCoverage(font, block.font_size, bold);
   for (const PlacedGlyph& placed : block.glyphs) {
     const Glyph* g = placed.glyph;
     if (g == nullptr || g->width == 0 || g->height == 0) continue;
-    const float x0 = static_cast<float>(pad) + placed.x + g->left * scale;
-    const float y0 = static_cast<float>(pad) + placed.baseline - g->top * scale;
-    const int px0 = std::max(0, static_cast<int>(std::floor(x0)));
-    const int py0 = std::max(0, static_cast<int>(std::floor(y0)));
-    const int px1 = std::min(out.width, static_cast<int>(std::ceil(x0 + g->width * scale)));
-    const int py1 = std::min(out.height, static_cast<int>(std::ceil(y0 + g->height * scale)));
+    const GlyphBox box = PlaceGlyph(placed, font, block.font_size, pad);
+    const int px0 = std::max(0, static_cast<int>(std::floor(box.x0)));
+    const int py0 = std::max(0, static_cast<int>(std::floor(box.y0)));
+    const int px1 = std::min(out.width, static_cast<int>(std::ceil(box.x1)));
+    const int py1 = std::min(out.height, static_cast<int>(std::ceil(box.y1)));
     for (int py = py0; py < py1; ++py) {
-      const float v = (static_cast<float>(py) + 0.5f - y0) / scale;
+      const float v = (static_cast<float>(py) + 0.5f - box.y0) / scale;
       for (int px = px0; px < px1; ++px) {
-        const float u = (static_cast<float>(px) + 0.5f - x0) / scale;
-        const float distance = (Sample(atlas, *g, u, v) - 128.0f) / levels * scale + thicken;
-        const float coverage = std::clamp(distance + 0.5f, 0.0f, 1.0f);
+        const float u = (static_cast<float>(px) + 0.5f - box.x0) / scale;
+        const float coverage =
+            std::clamp(Sample(atlas, *g, u, v) * rule.scale + rule.offset, 0.0f, 1.0f);
         std::uint8_t& a = out.alpha[static_cast<std::size_t>(py) * out.width + px];
         a = std::max(a, static_cast<std::uint8_t>(std::lround(coverage * 255.0f)));
       }

@@ -154,22 +154,16 @@ glm::vec2 WebInput::ToScreen(float css_x, float css_y) const {
 }
 
 void WebInput::PointerDown(float css_x, float css_y) {
-  held_ = true;
-  pressed_ = true;
-  position_ = ToScreen(css_x, css_y);
+  device_.PointerDown(ToScreen(css_x, css_y));
   if (cardboard_ && !has_accelerometer_) jump_.Start();
 }
 
 void WebInput::PointerUp(float css_x, float css_y) {
-  if (!held_) return;
-  held_ = false;
-  released_ = true;
-  position_ = ToScreen(css_x, css_y);
+  device_.PointerUp(ToScreen(css_x, css_y));
 }
 
 void WebInput::PointerMove(float css_x, float css_y, float css_dx, float css_dy, bool right_held) {
-  position_ = ToScreen(css_x, css_y);
-  axis_x_ += css_dx * pixel_ratio_ * kAxisPerPixel;
+  device_.PointerMove(ToScreen(css_x, css_y), css_dx * pixel_ratio_ * kAxisPerPixel);
   if (right_held && !has_orientation_)
     head_.Turn(css_dx * pixel_ratio_ * kHeadDegreesPerPixel,
                css_dy * pixel_ratio_ * kHeadDegreesPerPixel);
@@ -182,10 +176,7 @@ void WebInput::ArrowKey(int yaw, int pitch, bool down) {
 
 void WebInput::LostFocus() {
   yaw_keys_[0] = yaw_keys_[1] = pitch_keys_[0] = pitch_keys_[1] = 0;
-  if (held_) {
-    held_ = false;
-    released_ = true;
-  }
+  device_.LetGo();
 }
 
 void WebInput::Orientation(double alpha, double beta, double gamma, double screen_angle) {
@@ -242,25 +233,12 @@ void WebInput::Advance(float dt) {
   }
   rotation_rate_ = has_rate_ ? sensed_rate_ : RateBetween(last_attitude_, attitude_, dt);
   last_attitude_ = attitude_;
-  if (cardboard_ && long_touch_.Update(held_, position_, dt)) Recentre();
+  if (cardboard_ && long_touch_.Update(device_.held(), device_.position(), dt)) Recentre();
 }
 
 void WebInput::Poll(InputState& state, long long) {
-  state.pointer_pressed = pressed_;
-  state.pointer_released = released_;
-  state.pointer_held = held_;
-  state.pointer_position = position_;
-  state.pointer_axis_x = axis_x_;
-  state.space_pressed = space_;
-  state.acceleration = jump_.Next(rest_acceleration_);
-  state.gyro_available = true;
-  state.attitude = attitude_;
-  state.rotation_rate = rotation_rate_;
+  device_.HandOver(state, {jump_.Next(rest_acceleration_), attitude_, rotation_rate_});
   tracker_.MarkStep();
-  pressed_ = false;
-  released_ = false;
-  axis_x_ = 0.0f;
-  space_ = false;
 }
 
 }  // namespace engine::web

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/desktop/emulated_sensors.h"
+#include "engine/device_input.h"
 #include "engine/input.h"
 #include "engine/viewer/head_tracker.h"
 
@@ -44,7 +45,7 @@ class WebInput : public InputSource {
   void PointerDown(float css_x, float css_y);
   void PointerUp(float css_x, float css_y);
   void PointerMove(float css_x, float css_y, float css_dx, float css_dy, bool right_held);
-  void Space() { space_ = true; }
+  void Space() { device_.SpacePressed(); }
   void Jump() { jump_.Start(); }
   void ArrowKey(int yaw, int pitch, bool down);
   void LostFocus();
@@ -71,12 +72,7 @@ class WebInput : public InputSource {
   bool cardboard_ = false;
   int eye_width_ = 640;
 
-  bool held_ = false;
-  bool pressed_ = false;
-  bool released_ = false;
-  glm::vec2 position_{0.0f};
-  float axis_x_ = 0.0f;
-  bool space_ = false;
+  DeviceInput device_;
   int yaw_keys_[2] = {0, 0};    // left, right held
   int pitch_keys_[2] = {0, 0};  // up, down held
 

@@ -32,6 +32,13 @@ EM_JS(void, tuvrel_console_line, (const char* line), {
 EM_JS(void, tuvrel_page_scene, (const char* name), {
   if (globalThis.tuvrelPage) globalThis.tuvrelPage.setScene(UTF8ToString(name));
 });
+
+// Each frame's end and draw calls, for a page that measures the frames
+// (bench/web-frames.py gives it the list).
+EM_JS(void, tuvrel_page_frame_drawn, (int draw_calls), {
+  var stats = globalThis.tuvrelFrameStats;
+  if (stats) stats.push([performance.now(), draw_calls]);
+});
 // clang-format on
 
 }  // namespace
@@ -85,6 +92,10 @@ bool WebPlatform::Open(World& world, std::string* error) {
   world.set_system(std::make_unique<WebSystem>(options_.language));
   world.input().set_source(input_.get());
   UpdateSizes();
+  // A copy that the browser could not keep is a failed write of the store,
+  // told to the player as the desktop's are.
+  storage_.set_failure_reporter(
+      [&world](const std::string& message) { world.store().ReportFailedWrite(message); });
   if (!options_.store_file.empty()) storage_.SaveIfChanged(options_.store_file);
   return true;
 }
@@ -163,6 +174,7 @@ void WebPlatform::Frame(float dt, int steps) {
   renderer_->set_late_head_turn(input_->LateHeadTurn());
   world.render().Draw(world);
   renderer_->Present();
+  tuvrel_page_frame_drawn(renderer_->draw_calls());
   if (world.active_scene() != scene_) {
     scene_ = world.active_scene();
     tuvrel_page_scene(world.SceneName(scene_).c_str());

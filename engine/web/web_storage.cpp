@@ -10,6 +10,8 @@ namespace engine::web {
 namespace {
 
 std::function<void(bool)>* pending_mount = nullptr;
+// The storage that hears how its copies went (one folder is kept).
+const WebStorage* saving = nullptr;
 
 // clang-format off
 EM_JS(void, tuvrel_storage_mount, (const char* folder), {
@@ -34,7 +36,14 @@ EM_JS(void, tuvrel_storage_save, (), {
   if (state.busy) { state.again = true; return; }
   state.busy = true;
   FS.syncfs(false, function done(error) {
-    if (error) console.error("tuvrel: cannot save the statistics in this browser: " + error);
+    if (error) {
+      var text = String(error && error.message ? error.message : error);
+      var size = lengthBytesUTF8(text) + 1;
+      var copy = _malloc(size);
+      stringToUTF8(text, copy, size);
+      _tuvrel_storage_saved(0, copy);
+      _free(copy);
+    }
     if (state.again) {
       state.again = false;
       FS.syncfs(false, done);
@@ -51,6 +60,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tuvrel_storage_mounted(int ok) {
   std::unique_ptr<std::function<void(bool)>> done(pending_mount);
   pending_mount = nullptr;
   if (done && *done) (*done)(ok != 0);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void tuvrel_storage_saved(int ok, const char* error) {
+  if (saving != nullptr) saving->Saved(ok != 0, error != nullptr ? error : "");
+}
+
+WebStorage::~WebStorage() {
+  if (saving == this) saving = nullptr;
+}
+
+void WebStorage::Saved(bool ok, const std::string& error) const {
+  if (ok || !reporter_) return;
+  reporter_("cannot save the statistics in this browser (" + error + ")");
 }
 
 void WebStorage::Mount(const std::filesystem::path& folder, std::function<void(bool)> done) {
@@ -71,7 +93,9 @@ void WebStorage::SaveIfChanged(const std::filesystem::path& file) {
   const bool first = !known_;
   known_ = true;
   last_ = std::move(contents);
-  if (!first) tuvrel_storage_save();
+  if (first) return;
+  saving = this;
+  tuvrel_storage_save();
 }
 
 }  // namespace engine::web

@@ -15,6 +15,8 @@ void FadeObjectManager::FadeOut() {
   if (!image_ || removed()) return;
   const float a = image_->colour.a - kFadeSpeed * world().delta_time();
   if (a < 0.0f) {
+    // Gone: a trace of it left over the whole screen would still be drawn.
+    image_->colour.a = 0.0f;
     world().Destroy(this);
     return;
   }

@@ -45,6 +45,7 @@ void RecordsNotice::OnFrame() {
 void RecordsNotice::Show(GameText::kind text) {
   if (!notice || !label) return;
   label->text = GameText::GetText(text);
+  world().events().Emit("notice", {{"text", GameText::KeyName(text)}});
   shown_ = text;
   hide_at_ = world().time() + SHOW_SECONDS;
   notice->SetActive(true);

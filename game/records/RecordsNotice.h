@@ -9,7 +9,8 @@ class Label;
 
 // Tells the player, in a short notice over every scene, when the play
 // records could not be saved or were found damaged and set aside. It
-// watches the settings store; the game goes on either way.
+// watches the settings store; the game goes on either way. Each notice is
+// also an event "notice" naming its text.
 class RecordsNotice : public engine::Behaviour {
  public:
   // How long a notice stays on the screen, in seconds.

@@ -62,6 +62,28 @@ TEST(UiDrawListTest, RectanglesMatchTheWorldsLayout) {
   }
 }
 
+// An item too faint to change any pixel is not drawn; one a step of 255
+// away from clear is.
+TEST(UiDrawListTest, ItemsTooFaintToSeeAreLeftOut) {
+  engine::World world;
+  world.set_screen_size({1280, 720});
+  engine::Object* canvas = world.CreateObject("canvas");
+  canvas->Add<engine::Canvas>();
+  const float alphas[] = {0.0f, 0.4f / 255.0f, 1.0f / 255.0f};
+  for (float alpha : alphas) {
+    engine::Object* o = MakeRect(world, "cover", canvas, {0, 0}, {0, 0}, {1280, 720}, {0, 0});
+    o->Get<engine::Image>()->colour = glm::vec4(1.0f, 1.0f, 1.0f, alpha);
+    auto* label = o->Add<engine::Label>();
+    label->text = "Gy";
+    label->colour = glm::vec4(1.0f, 1.0f, 1.0f, alpha);
+  }
+  std::vector<UiDraw> draws;
+  engine::desktop::BuildUiDrawList(world, glm::vec2(1280, 720), draws);
+  ASSERT_EQ(draws.size(), 2u);
+  EXPECT_FLOAT_EQ(draws[0].image->colour.a, 1.0f / 255.0f);
+  EXPECT_FLOAT_EQ(draws[1].label->colour.a, 1.0f / 255.0f);
+}
+
 TEST(UiDrawListTest, CanvasesDrawBySortOrderAndLabelsScaleWithTheLayout) {
   engine::World world;
   engine::Object* top = world.CreateObject("top");

@@ -68,8 +68,7 @@ TEST_F(AmbientTest, AWhiteCoverStartsOpaqueAndTakesItsLastStepAfterAbout1Point67
     ++frames;
   }
   EXPECT_NEAR(frames * kFrame, 1.0f / 0.6f, 1.5f * kFrame);
-  EXPECT_GE(image->colour.a, 0.0f);
-  EXPECT_LE(image->colour.a, 0.6f * kFrame + 1e-6f);
+  EXPECT_EQ(image->colour.a, 0.0f) << "nothing of it is left to draw";
   EXPECT_EQ(glm::vec3(image->colour), glm::vec3(1.0f));
 }
 

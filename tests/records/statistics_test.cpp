@@ -223,6 +223,32 @@ TEST_F(RecordsNoticeTest, ADamagedStoreIsToldOnceInTheChosenLanguage) {
   EXPECT_EQ(notice_->shown(), GameText::kind::NOT_SELECTED);
 }
 
+// A platform that keeps the folder elsewhere too (the browser) tells of a
+// copy it could not keep after the store's own write went well.
+TEST_F(RecordsNoticeTest, AWriteThePlatformCouldNotKeepIsToldAndLogged) {
+  const std::string events = (folder_.path() / "events.jsonl").string();
+  std::string error;
+  ASSERT_TRUE(world_.events().Open(events, &error)) << error;
+  std::vector<std::string> reports;
+  world_.store().Open(folder_.path(),
+                      [&](const std::string& message) { reports.push_back(message); });
+  world_.Step(1.0f / 60.0f);
+  EXPECT_EQ(Shown(), "(nothing)");
+
+  world_.store().ReportFailedWrite("cannot save the statistics in this browser (quota)");
+  world_.Step(1.0f / 60.0f);
+  EXPECT_EQ(Shown(), "The play records could not be saved.");
+  EXPECT_EQ(world_.store().failed_writes(), 1);
+  EXPECT_EQ(reports,
+            std::vector<std::string>{"cannot save the statistics in this browser (quota)"});
+  world_.events().Flush();
+  std::ifstream log(events);
+  std::string line, notices;
+  while (std::getline(log, line))
+    if (line.find("\"notice\"") != std::string::npos) notices += line;
+  EXPECT_NE(notices.find("\"text\":\"RECORDS_NOT_SAVED\""), std::string::npos) << notices;
+}
+
 // Every value of every setting counts its own key and no other.
 TEST_F(StatisticsTest, EverySettingValueCountsItsOwnKey) {
   struct Case {

@@ -48,14 +48,24 @@ class Server:
         self.httpd.server_close()
 
 
+# The software renderers that headless chromium can draw WebGL with: its own
+# (SwiftShader), or Mesa's llvmpipe through ANGLE on EGL, the renderer of the
+# desktop build's tests (LP_NUM_THREADS reaches it as it reaches the desktop).
+RENDERERS = {
+    "swiftshader": ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"],
+    "llvmpipe": ["--use-gl=angle", "--use-angle=gl-egl", "--ignore-gpu-blocklist"],
+}
+
+
 class Browser:
     """One headless chromium with one page; console lines are collected."""
 
-    def __init__(self, chromium, size=(1280, 720), language="en-US", profile=None):
+    def __init__(self, chromium, size=(1280, 720), language="en-US", profile=None,
+                 renderer="swiftshader"):
         self.size = size
         self.profile = profile or tempfile.mkdtemp(prefix="tuvrel-browser-")
         self.own_profile = profile is None
-        args = [chromium, "--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+        args = [chromium, "--headless=new", *RENDERERS[renderer],
                 "--remote-debugging-port=0", f"--user-data-dir={self.profile}",
                 f"--window-size={size[0]},{size[1]}", f"--lang={language}", f"--accept-lang={language}",
                 "--no-first-run", "--no-default-browser-check", "--disable-extensions",

@@ -12,6 +12,7 @@ import pathlib
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -154,6 +155,51 @@ class WebGame(unittest.TestCase):
         self.assertEqual(browser.evaluate("tuvrelPage.language"), "nl")
         self.assertFalse([line for line in browser.console if "could not be loaded" in line],
                          "the voices are kept too")
+
+    def wait_notice(self, browser, text, timeout=60):
+        """Waits for the game's on-screen notice `text` (its event)."""
+        end = time.time() + timeout
+        while time.time() < end:
+            notices = [e.get("text") for e in game_events(browser.console)
+                       if e.get("type") == "notice"]
+            if text in notices:
+                return
+            browser.pump(0.25)
+        self.fail(f"no notice {text} after {timeout} s (notices: {notices}); console ends with:\n"
+                  + "\n".join(browser.console[-10:]))
+
+    def test_statistics_the_browser_cannot_keep_are_told_on_screen(self):
+        # A browser that refuses its storage (as a private window may).
+        browser = self.start()
+        browser.call("Page.addScriptToEvaluateOnNewDocument", source="""
+            IDBFactory.prototype.open = function () {
+              throw new DOMException('refused here', 'SecurityError');
+            };""")
+        browser.open(self.server.url("?lang=en&events=console"))
+        self.wait_playing(browser)
+        self.wait_notice(browser, "RECORDS_NOT_SAVED")
+        browser.close()
+
+        with tempfile.TemporaryDirectory() as profile:
+            # Damaged statistics kept by the browser are set aside and told.
+            browser = self.start(profile=profile)
+            browser.open(self.server.url("?lang=en&events=console"))
+            self.wait_playing(browser)
+            browser.evaluate("""Module.FS.writeFile('/data/store.json',
+                                                    '{"total_play_count": -3}')""")
+            browser.pump(2.0)  # copied to the browser's storage
+            browser.open(self.server.url("?lang=en&events=console"))
+            self.wait_playing(browser)
+            self.wait_notice(browser, "RECORDS_DAMAGED")
+            # A copy that the browser refuses later (its storage full).
+            browser.evaluate("""void (IDBObjectStore.prototype.put = function () {
+                throw new DOMException('no room', 'QuotaExceededError'); })""")
+            browser.evaluate("Module.FS.writeFile('/data/store.json', '{}')")
+            self.wait_notice(browser, "RECORDS_NOT_SAVED")
+            self.assertTrue([line for line in browser.console if "no room" in line],
+                            "the browser's reason is reported")
+            browser.close()
+            self.browser = None
 
     def test_device_orientation_turns_the_view_and_a_jump_dives(self):
         browser = self.start()

@@ -1,0 +1,178 @@
+#include "engine/desktop/gl_overlay_batch.h"
+
+#include <cstddef>
+
+#include "engine/desktop/gl_shaders.h"
+#include "engine/desktop/gl_textures.h"
+
+namespace engine::desktop {
+
+GlOverlayBatch::~GlOverlayBatch() {
+  if (vao_ == 0) return;
+  glDeleteBuffers(1, &vbo_);
+  glDeleteBuffers(1, &ibo_);
+  glDeleteVertexArrays(1, &vao_);
+  glDeleteTextures(1, &blank_);
+}
+
+bool GlOverlayBatch::Init(GlDialect dialect, std::string* error) {
+  if (!program_.Build("overlay", dialect, shaders::kOverlayVertex, shaders::kOverlayFragment,
+                      error) ||
+      !plain_program_.Build("plain overlay", dialect, shaders::kOverlayVertex,
+                            shaders::kOverlayPlainFragment, error))
+    return false;
+  screen_ = program_.Uniform("u_screen");
+  shift_ = program_.Uniform("u_shift");
+  plain_screen_ = plain_program_.Uniform("u_screen");
+  plain_shift_ = plain_program_.Uniform("u_shift");
+  program_.Use();
+  program_.Set("u_picture", 0);
+  // Bound where a run has no picture: a unit never holds what is drawn into.
+  const std::uint8_t white[4] = {255, 255, 255, 255};
+  glGenTextures(1, &blank_);
+  glBindTexture(GL_TEXTURE_2D, blank_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glGenVertexArrays(1, &vao_);
+  glBindVertexArray(vao_);
+  glGenBuffers(1, &vbo_);
+  glGenBuffers(1, &ibo_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  const GLsizei stride = sizeof(Vertex);
+  auto attribute = [&](GLuint index, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offset));
+  };
+  attribute(0, offsetof(Vertex, x));
+  attribute(1, offsetof(Vertex, r));
+  attribute(2, offsetof(Vertex, text));
+  glBindVertexArray(0);
+  return true;
+}
+
+void GlOverlayBatch::Clear() {
+  vertices_.clear();
+  runs_.clear();
+  last_opaque_ = false;
+}
+
+void GlOverlayBatch::AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uv_min, glm::vec2 uv_max,
+                             glm::vec4 colour, const float kind[4], GLuint picture) {
+  if (runs_.empty() ||
+      (picture != 0 && runs_.back().picture != 0 && runs_.back().picture != picture))
+    runs_.push_back(Run{picture, static_cast<int>(vertices_.size() / 4), 0});
+  Run& run = runs_.back();
+  if (picture != 0) run.picture = picture;
+  ++run.quads;
+  // Corners counter-clockwise from the bottom left; uv_min is the top left.
+  const glm::vec2 corners[4] = {{min.x, min.y}, {max.x, min.y}, {max.x, max.y}, {min.x, max.y}};
+  const glm::vec2 uvs[4] = {
+      {uv_min.x, uv_max.y}, {uv_max.x, uv_max.y}, {uv_max.x, uv_min.y}, {uv_min.x, uv_min.y}};
+  for (int k = 0; k < 4; ++k)
+    vertices_.push_back(Vertex{corners[k].x, corners[k].y, uvs[k].x, uvs[k].y, colour.r, colour.g,
+                               colour.b, colour.a, kind[0], kind[1], kind[2], kind[3]});
+}
+
+void GlOverlayBatch::AddRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour,
+                             const GlTexture* picture) {
+  if (picture == nullptr || picture->id == 0) {
+    const float plain[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    AddQuad(min, min + size, glm::vec2(0.0f), glm::vec2(0.0f), colour, plain, 0);
+    last_opaque_ = colour.a >= 1.0f;
+    return;
+  }
+  glm::vec2 uv_min(picture->uv.x, picture->uv.y);
+  glm::vec2 uv_max = uv_min + glm::vec2(picture->uv.z, picture->uv.w);
+  // A camera's picture has its rows from the bottom.
+  if (picture->bottom_up) std::swap(uv_min.y, uv_max.y);
+  const float textured[4] = {0.0f, 1.0f, 0.0f, 0.0f};
+  AddQuad(min, min + size, uv_min, uv_max, colour, textured, picture->id);
+  last_opaque_ = picture->opaque && colour.a >= 1.0f;
+}
+
+bool GlOverlayBatch::LastCovers(glm::ivec2 screen, glm::vec2 shift) const {
+  if (!last_opaque_ || vertices_.size() < 4) return false;
+  const Vertex& low = vertices_[vertices_.size() - 4];   // the bottom left corner
+  const Vertex& high = vertices_[vertices_.size() - 2];  // the top right one
+  return low.x + shift.x <= 0.0f && low.y + shift.y <= 0.0f &&
+         high.x + shift.x >= static_cast<float>(screen.x) &&
+         high.y + shift.y >= static_cast<float>(screen.y);
+}
+
+void GlOverlayBatch::KeepOnlyLast() {
+  if (vertices_.size() <= 4) return;
+  vertices_.erase(vertices_.begin(), vertices_.end() - 4);
+  runs_.assign(1, Run{runs_.back().picture, 0, 1});
+}
+
+void GlOverlayBatch::AddText(const TextQuads& text, const GlTexture& glyphs, glm::vec2 top_left,
+                             glm::vec4 colour) {
+  const float letter[4] = {1.0f, 0.0f, text.coverage_scale, text.coverage_offset};
+  last_opaque_ = false;
+  const glm::vec2 offset(glyphs.uv.x, glyphs.uv.y);
+  const glm::vec2 scale(glyphs.uv.z, glyphs.uv.w);
+  for (const TextQuads::Quad& q : text.quads) {
+    // The text's picture runs downwards from its top left corner.
+    const glm::vec2 min(top_left.x + q.min.x, top_left.y - q.max.y);
+    const glm::vec2 max(top_left.x + q.max.x, top_left.y - q.min.y);
+    AddQuad(min, max, offset + q.uv_min * scale, offset + q.uv_max * scale, colour, letter,
+            glyphs.id);
+  }
+}
+
+void GlOverlayBatch::Upload() {
+  if (vertices_.empty()) return;
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  const GLsizeiptr bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex));
+  if (vertices_.size() > vbo_capacity_) {
+    vbo_capacity_ = vertices_.capacity();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vbo_capacity_ * sizeof(Vertex)), nullptr,
+                 GL_DYNAMIC_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices_.data());
+  const std::size_t quads = vertices_.size() / 4;
+  if (quads > index_quads_) {
+    index_quads_ = vertices_.capacity() / 4;
+    indices_.clear();
+    for (std::size_t q = 0; q < index_quads_; ++q) {
+      const auto v = static_cast<std::uint32_t>(q * 4);
+      indices_.insert(indices_.end(), {v, v + 1, v + 2, v, v + 2, v + 3});
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)), indices_.data(),
+                 GL_STATIC_DRAW);
+  }
+  glBindVertexArray(0);
+}
+
+int GlOverlayBatch::Draw(glm::ivec2 screen, glm::vec2 shift) {
+  if (runs_.empty()) return 0;
+  const float w = static_cast<float>(screen.x), h = static_cast<float>(screen.y);
+  plain_program_.Use();
+  glUniform2f(plain_screen_, w, h);
+  glUniform2f(plain_shift_, shift.x, shift.y);
+  program_.Use();
+  glUniform2f(screen_, w, h);
+  glUniform2f(shift_, shift.x, shift.y);
+  bool plain = false;
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vao_);
+  for (const Run& run : runs_) {
+    if ((run.picture == 0) != plain) {
+      plain = run.picture == 0;
+      (plain ? plain_program_ : program_).Use();
+    }
+    glBindTexture(GL_TEXTURE_2D, run.picture != 0 ? run.picture : blank_);
+    glDrawElements(GL_TRIANGLES, run.quads * 6, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<std::size_t>(run.first_quad) * 6 *
+                                                 sizeof(std::uint32_t)));
+  }
+  glBindVertexArray(0);
+  return static_cast<int>(runs_.size());
+}
+
+}  // namespace engine::desktop

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/desktop/gl_api.h"
+#include "engine/desktop/gl_program.h"
+
+namespace engine::desktop {
+
+struct GlTexture;
+struct TextQuads;
+
+// The overlay's rectangles, pictures and texts as quads in one vertex
+// buffer, filled once a frame and drawn in their order with one draw call
+// for each run of quads that can share the textures: texts are letters of
+// the glyph atlas, which shares a page with the pictures, and plain
+// rectangles need none, so only a change of texture (another page, a
+// camera's picture) starts a new run.
+class GlOverlayBatch {
+ public:
+  GlOverlayBatch() = default;
+  GlOverlayBatch(const GlOverlayBatch&) = delete;
+  GlOverlayBatch& operator=(const GlOverlayBatch&) = delete;
+  ~GlOverlayBatch();
+
+  // Needs the device's context; false with `error` set when the shader
+  // cannot be built.
+  bool Init(GlDialect dialect, std::string* error);
+
+  // Starts a new overlay; the storage of the last one is reused.
+  void Clear();
+  // A rectangle of `size` pixels at `min` (origin at the bottom left): the
+  // picture tinted by `colour`, or plain `colour` without a picture.
+  void AddRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour, const GlTexture* picture);
+  // A text whose picture's top left corner would be at `top_left` (whole
+  // pixels keep the letters where a drawn picture of the text puts them),
+  // its letters from `glyphs` (GlTextures::GlyphAtlas).
+  void AddText(const TextQuads& text, const GlTexture& glyphs, glm::vec2 top_left,
+               glm::vec4 colour);
+  // Sends the quads to the device; once after the last Add.
+  void Upload();
+  // Draws them with blending onto a picture of `screen` pixels, moved by
+  // `shift` pixels. Returns the draw calls made.
+  int Draw(glm::ivec2 screen, glm::vec2 shift = glm::vec2(0.0f));
+  // Whether the last quad covers every pixel of `screen` moved by `shift`
+  // wholly (an opaque picture or plain colour, its colour not see-through).
+  bool LastCovers(glm::ivec2 screen, glm::vec2 shift) const;
+  // Drops every quad but the last (they are hidden under it).
+  void KeepOnlyLast();
+
+  bool empty() const { return runs_.empty(); }
+  int runs() const { return static_cast<int>(runs_.size()); }
+
+ private:
+  struct Vertex {
+    float x, y, u, v;
+    float r, g, b, a;
+    // 1 for a letter; the picture's weight; the letter's coverage rule.
+    float text, picture, coverage_scale, coverage_offset;
+  };
+  struct Run {
+    GLuint picture = 0;  // 0: none yet, any picture may join
+    int first_quad = 0;
+    int quads = 0;
+  };
+  void AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uv_min, glm::vec2 uv_max, glm::vec4 colour,
+               const float kind[4], GLuint picture);
+
+  // Runs of plain colour only are drawn by a program that reads no texture.
+  GlProgram program_;
+  GlProgram plain_program_;
+  GLint screen_ = -1, shift_ = -1;
+  GLint plain_screen_ = -1, plain_shift_ = -1;
+  bool last_opaque_ = false;
+  GLuint vao_ = 0, vbo_ = 0, ibo_ = 0, blank_ = 0;
+  std::size_t vbo_capacity_ = 0;  // vertices
+  std::size_t index_quads_ = 0;   // quads the index buffer holds
+  std::vector<Vertex> vertices_;
+  std::vector<std::uint32_t> indices_;
+  std::vector<Run> runs_;
+};
+
+}  // namespace engine::desktop

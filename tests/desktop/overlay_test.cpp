@@ -1,0 +1,222 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "desktop_fixture.h"
+#include "engine/desktop/fonts.h"
+#include "engine/desktop/picture_file.h"
+#include "engine/label_layout.h"
+
+namespace desktop_test {
+namespace {
+
+using engine::Object;
+using engine::World;
+
+Object* AddRect(World& world, Object* canvas, glm::vec2 position, glm::vec2 size) {
+  Object* o = world.CreateObject("item", canvas);
+  o->SetPosition(glm::vec3(position, 0.0f));
+  auto* rect = o->Add<engine::UiRect>();
+  rect->anchor = rect->pivot = glm::vec2(0.0f);
+  rect->size = size;
+  return o;
+}
+
+Object* AddPicture(World& world, Object* canvas, glm::vec2 position, glm::vec2 size,
+                   const std::string& picture, glm::vec4 colour = glm::vec4(1.0f)) {
+  auto* image = AddRect(world, canvas, position, size)->Add<engine::Image>();
+  image->picture = picture;
+  image->colour = colour;
+  return image->object();
+}
+
+engine::Label* AddLabel(World& world, Object* canvas, glm::vec2 position, glm::vec2 size,
+                        const std::string& text) {
+  auto* label = AddRect(world, canvas, position, size)->Add<engine::Label>();
+  label->text = text;
+  label->font_size = 28.0f;
+  label->align = engine::TextAlign::Left;
+  return label;
+}
+
+engine::desktop::RgbaPicture ReadPicture(World& world, const std::string& path) {
+  engine::desktop::RgbaPicture picture;
+  std::string error;
+  auto file = world.resources().Find(path, {".png"});
+  EXPECT_TRUE(file && engine::desktop::ReadPictureFile(file->string(), &picture, &error))
+      << path << ": " << error;
+  return picture;
+}
+
+// Letters drawn straight from the glyph atlas look as the same text drawn
+// into a picture on the processor does, where that picture would be placed:
+// plain and bold, one line and wrapped, in another language and back.
+TEST_F(DesktopTest, TextsFromTheAtlasMatchTheirPictureDrawnOnTheProcessor) {
+  struct Case {
+    const char* language;
+    const char* text;
+    bool bold;
+    glm::vec2 box;
+  };
+  const Case cases[] = {{"en", "Tuvrel 42, gyre", false, {220, 60}},
+                        {"en", "Tuvrel 42, gyre", true, {220, 60}},
+                        {"en", "Select the size of the stage", false, {150, 90}},
+                        {"ja", "ステージの大きさを選んでください", false, {200, 90}},
+                        {"en", "Tuvrel 42, gyre", false, {220, 60}}};
+  Open();
+  int scene = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    World::PlatformTexts texts = world_.platform_texts();
+    texts.language = c.language;
+    world_.set_platform_texts(texts);
+    engine::desktop::FontLibrary fonts;
+    std::string error;
+    ASSERT_TRUE(fonts.Open(world_.resources(), c.language, &error)) << error;
+    const glm::vec2 at(30.0f, 40.0f);
+    engine::Label* label = nullptr;
+    Show(scene++, [&](World& w) {
+      Object* canvas = w.CreateObject("canvas");
+      canvas->Add<engine::Canvas>();
+      label = AddLabel(w, canvas, at, c.box, c.text);
+      label->bold = c.bold;
+    });
+    const engine::LabelLayout layout = engine::LabelStyle(*label, nullptr, 1.0f);
+    engine::desktop::TextStyle style;
+    style.pixel_size = layout.style.font_size;
+    style.bold = c.bold;
+    style.align = engine::TextAlign::Left;
+    style.box = c.box;
+    style.fit = layout.fit;
+    engine::text::TextBlock block;
+    const engine::desktop::RgbaPicture expected = fonts.Render(c.text, style, &block);
+    ASSERT_GT(expected.size.x, 0);
+    // The picture's bottom left corner, on whole pixels; its block centred
+    // in the box's height.
+    const float pad = static_cast<float>(engine::text::RasterPadding(block.font_size));
+    const glm::ivec2 corner(
+        glm::round(glm::vec2(at.x, at.y + (c.box.y - block.size.y) * 0.5f) - glm::vec2(pad)));
+    const auto pixels = Pixels();
+    int off = 0, worst = 0, lit = 0;
+    for (int y = 0; y < expected.size.y; ++y)
+      for (int x = 0; x < expected.size.x; ++x) {
+        const int want = expected.rgba[(static_cast<std::size_t>(y) * expected.size.x + x) * 4 + 3];
+        const int got = pixels.At(corner.x + x, corner.y + expected.size.y - 1 - y).r;
+        const int difference = std::abs(want - got);
+        worst = std::max(worst, difference);
+        off += difference > 8;
+        lit += want > 128;
+      }
+    EXPECT_GT(lit, 100);
+    EXPECT_LE(worst, 24);
+    EXPECT_LT(off, lit / 20) << "pixels off by more than a trace";
+  }
+}
+
+// Pictures packed onto a shared page show their own pixels, the right way up
+// and not shifted; the pictures and texts of an overlay, interleaved, are
+// one draw call.
+TEST_F(DesktopTest, AnOverlayOfPicturesAndTextsIsOneDrawCall) {
+  const std::string names[] = {"Pictures/Answer/icon_jump", "Pictures/Menu/page_dot",
+                               "Pictures/Answer/number_badge"};
+  Open();
+  Show(1, [&](World& w) {
+    Object* canvas = w.CreateObject("canvas");
+    canvas->Add<engine::Canvas>();
+    float x = 0.0f;
+    for (const std::string& name : names) {
+      const glm::ivec2 size = ReadPicture(w, name).size;
+      AddPicture(w, canvas, {x, 0.0f}, glm::vec2(size), name);
+      AddLabel(w, canvas, {x, 130.0f}, {80, 40}, "Gy");
+      x += static_cast<float>(size.x) + 4.0f;
+    }
+  });
+  EXPECT_EQ(platform_->renderer().draw_calls(), 1);
+  const auto pixels = Pixels();
+  int x0 = 0;
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const engine::desktop::RgbaPicture picture = ReadPicture(world_, name);
+    int worst = 0;
+    for (int y = 0; y < picture.size.y; ++y)
+      for (int x = 0; x < picture.size.x; ++x) {
+        const std::uint8_t* p =
+            &picture.rgba[(static_cast<std::size_t>(y) * picture.size.x + x) * 4];
+        const glm::ivec4 got = pixels.At(x0 + x, picture.size.y - 1 - y);
+        // Over the black of an empty view.
+        for (int k = 0; k < 3; ++k) worst = std::max(worst, std::abs(p[k] * p[3] / 255 - got[k]));
+      }
+    EXPECT_LE(worst, 3);
+    x0 += picture.size.x + 4;
+  }
+}
+
+// An opaque page over the whole view hides the scene: it is not drawn at all,
+// in the flat view and for both eyes of the cardboard view. A see-through
+// page, or one that leaves an edge free, lets the scene show. While the fade
+// covers the screen, only the fade is drawn.
+TEST_F(DesktopTest, AnOpaquePageOverTheWholeViewSparesTheScene) {
+  struct Case {
+    bool viewer;
+    float alpha;
+    glm::vec2 margin;  // beyond the view on each side
+    bool faded;
+    bool scene_shows;
+  };
+  const Case cases[] = {{false, 1.0f, {0, 0}, false, false}, {false, 0.5f, {0, 0}, false, true},
+                        {false, 1.0f, {-2, 0}, false, true}, {true, 1.0f, {40, 40}, false, false},
+                        {true, 0.5f, {40, 40}, false, true}, {false, 0.5f, {0, 0}, true, false}};
+  int scene = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(scene));
+    Open(c.viewer);
+    // The same frame with no scene behind the page: the calls of what is
+    // left when the scene is spared.
+    auto build = [&](bool with_scene) {
+      return [&c, with_scene](World& w) {
+        engine::RenderEnvironment environment = w.render_environment();
+        environment.viewer = true;
+        w.set_render_environment(environment);
+        if (with_scene) {
+          AddCamera(w, {0, 0, -10}, {0, 0, 0})->stereo_capable = true;
+          AddBox(w, {0, 0, 0}, glm::vec3(4.0f), {1, 0, 0, 1});
+        }
+        Object* canvas = w.CreateObject("canvas");
+        canvas->Add<engine::Canvas>();
+        const glm::vec2 screen(w.screen_size());
+        AddPicture(w, canvas, -c.margin, screen + 2.0f * c.margin, "", {0, 0, 1, c.alpha});
+        AddLabel(w, canvas, {10, 10}, {200, 40}, "Preparing");
+        if (c.faded) {
+          w.fade().Queue({engine::ScreenFade::Kind::Cover, 0.0f});
+          w.fade().Queue({engine::ScreenFade::Kind::Hold, 60.0f});
+        }
+      };
+    };
+    Show(scene++, build(false));
+    const int overlay_alone = platform_->renderer().draw_calls();
+    Show(scene++, build(true));
+    const int calls = platform_->renderer().draw_calls();
+    const auto pixels = Pixels();
+    const glm::ivec2 centre =
+        c.viewer ? glm::ivec2(glm::round(platform_->renderer().viewer_layout().eyes[0].lens_centre))
+                 : glm::ivec2(kWidth / 2, kHeight / 2);
+    const glm::ivec4 middle = pixels.At(centre.x, centre.y);
+    if (c.scene_shows) {
+      EXPECT_GT(calls, overlay_alone) << "the scene's draw calls";
+      if (c.alpha < 1.0f) {
+        EXPECT_GT(middle.r, 40) << "the box through the page";
+      }
+    } else if (c.faded) {
+      EXPECT_EQ(middle, glm::ivec4(0, 0, 0, 255));
+      EXPECT_EQ(calls, 1) << "the fade alone";
+      EXPECT_EQ(overlay_alone, 1);
+    } else {
+      EXPECT_EQ(middle, glm::ivec4(0, 0, 255, 255));
+      EXPECT_EQ(calls, overlay_alone);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace desktop_test
