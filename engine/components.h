@@ -92,6 +92,11 @@ class Text3D : public Component {
   float character_size = 1.0f;
 };
 
+// The picture a particle is drawn with: a soft dot, a tongue of flame
+// (flickering between its frames, warm at the core), a bubble's ring with a
+// highlight, or a droplet.
+enum class ParticleShape { Dot, Flame, Bubble, Droplet };
+
 // Billboard particles.
 class ParticleSystem : public Component {
  public:
@@ -125,6 +130,13 @@ class ParticleSystem : public Component {
   bool additive = true;
   // Above 0: the whole emission comes within these first seconds (a burst).
   float burst_seconds = 0.0f;
+  ParticleShape shape = ParticleShape::Dot;
+  // The particle's length over its width: a flame stands upright, other
+  // shapes lie along their flight (a droplet's streak).
+  float stretch = 1.0f;
+  // Particles that rise above this world height are gone (bubbles at the
+  // water's surface).
+  float ceiling = 1e30f;
 };
 
 class Collider : public Component {

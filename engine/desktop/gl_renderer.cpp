@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/desktop/gl_shaders.h"
+#include "engine/desktop/particle_sprites.h"
 #include "engine/desktop/picture_file.h"
 #include "engine/label_layout.h"
 #include "engine/world.h"
@@ -71,23 +72,14 @@ glm::vec2 HelpPlace(const World& world, glm::vec2 size, glm::ivec2 window) {
   return best;
 }
 
-GLuint MakeDotTexture() {
-  constexpr int n = 64;
-  std::vector<std::uint8_t> pixels(n * n * 4);
-  for (int y = 0; y < n; ++y)
-    for (int x = 0; x < n; ++x) {
-      const float dx = (x + 0.5f) / n * 2.0f - 1.0f;
-      const float dy = (y + 0.5f) / n * 2.0f - 1.0f;
-      const float r = std::sqrt(dx * dx + dy * dy);
-      const float a = std::clamp(1.0f - r, 0.0f, 1.0f);
-      std::uint8_t* p = &pixels[(y * n + x) * 4];
-      p[0] = p[1] = p[2] = 255;
-      p[3] = static_cast<std::uint8_t>(std::lround(std::pow(a, 0.8f) * 255.0f));
-    }
+// The particles' pictures, all in one texture.
+GLuint MakeParticleTexture() {
+  const particle_sprites::Atlas atlas = particle_sprites::Bake();
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, n, n, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas.size.x, atlas.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               atlas.rgba.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -127,7 +119,7 @@ GlRenderer::GlRenderer(FontLibrary* fonts) : fonts_(fonts), textures_(fonts) {}
 
 GlRenderer::~GlRenderer() {
   if (!ready_) return;
-  glDeleteTextures(1, &dot_texture_);
+  glDeleteTextures(1, &particle_texture_);
   glDeleteBuffers(1, &quad_vbo_);
   glDeleteVertexArrays(1, &quad_vao_);
   glDeleteBuffers(1, &particle_vbo_);
@@ -162,7 +154,7 @@ bool GlRenderer::Init(GlDialect dialect, std::string* error) {
   glBindBuffer(GL_ARRAY_BUFFER, particle_vbo_);
   SetAttributes(true);
   glBindVertexArray(0);
-  dot_texture_ = MakeDotTexture();
+  particle_texture_ = MakeParticleTexture();
   instances_.Init();
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   ready_ = true;
@@ -504,24 +496,25 @@ void GlRenderer::DrawParticles(const View& view) {
   if (billboards_.empty()) return;
   const glm::vec3 right = view.rotation * kRight;
   const glm::vec3 up = view.rotation * kUp;
+  const glm::vec3 forward = view.rotation * kForward;
   sprite_program_.Use();
   SetFog(sprite_program_, view);
   sprite_program_.Set("u_texture", 0);
   sprite_program_.Set("u_model", glm::mat4(1.0f));
   sprite_program_.Set("u_colour", glm::vec4(1.0f));
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, dot_texture_);
+  glBindTexture(GL_TEXTURE_2D, particle_texture_);
   glBindVertexArray(particle_vao_);
   glBindBuffer(GL_ARRAY_BUFFER, particle_vbo_);
   for (bool additive : {false, true}) {
     particle_vertices_.clear();
     for (const Billboard& b : billboards_) {
       if (b.additive != additive) continue;
-      const glm::vec3 r = right * (b.size * 0.5f);
-      const glm::vec3 u = up * (b.size * 0.5f);
-      const glm::vec3 corners[4] = {b.position - r - u, b.position + r - u, b.position + r + u,
-                                    b.position - r + u};
-      const glm::vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+      const std::array<glm::vec3, 4> corners = Corners(b, right, up, forward);
+      glm::vec4 cell = particle_sprites::Cell(b.shape, b.frame);
+      if (b.mirrored) std::swap(cell.x, cell.z);
+      const glm::vec2 uvs[4] = {
+          {cell.x, cell.w}, {cell.z, cell.w}, {cell.z, cell.y}, {cell.x, cell.y}};
       for (int k : {0, 1, 2, 0, 2, 3}) {
         const glm::vec3& p = corners[k];
         particle_vertices_.insert(
@@ -530,6 +523,9 @@ void GlRenderer::DrawParticles(const View& view) {
       }
     }
     if (particle_vertices_.empty()) continue;
+    // Glowing particles add their light, which the fog swallows with
+    // distance instead of turning it into the fog's colour.
+    sprite_program_.Set("u_particle", additive ? 2 : 1);
     glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     glBufferData(GL_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(particle_vertices_.size() * sizeof(float)),
@@ -537,6 +533,7 @@ void GlRenderer::DrawParticles(const View& view) {
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particle_vertices_.size() / 9));
     ++draw_calls_;
   }
+  sprite_program_.Set("u_particle", 0);
   glBindVertexArray(0);
 }
 

@@ -140,7 +140,7 @@ class GlRenderer : public RenderServer {
   GLuint quad_vbo_ = 0;
   GLuint particle_vao_ = 0;
   GLuint particle_vbo_ = 0;
-  GLuint dot_texture_ = 0;
+  GLuint particle_texture_ = 0;
 
   GlFramebuffer frame_;
   GlFramebuffer eyes_[2];

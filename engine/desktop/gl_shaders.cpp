@@ -278,14 +278,25 @@ void main() {
 const char* const kSpriteFragment = TUVREL_FOG_UNIFORMS TUVREL_FOG_FUNCTION R"(
 uniform sampler2D u_texture;
 uniform vec4 u_colour;
+// 0: a text (the picture's alpha only); 1: a particle, coloured by its
+// picture; 2: a glowing particle, whose light the fog swallows with distance.
+uniform int u_particle;
 in vec3 v_world;
 in vec2 v_uv;
 in vec4 v_colour;
 out vec4 o_colour;
 void main() {
   vec4 c = u_colour * v_colour;
-  float alpha = texture(u_texture, v_uv).a * c.a;
-  o_colour = vec4(Fogged(c.rgb, v_world), alpha);
+  vec4 picture = texture(u_texture, v_uv);
+  float alpha = picture.a * c.a;
+  if (u_particle == 0) {
+    o_colour = vec4(Fogged(c.rgb, v_world), alpha);
+  } else if (u_particle == 1) {
+    o_colour = vec4(Fogged(c.rgb * picture.rgb, v_world), alpha);
+  } else {
+    float near = exp(-u_fog_density * length(v_world - u_eye));
+    o_colour = vec4(c.rgb * picture.rgb * near * u_tint, alpha);
+  }
 }
 )";
 

@@ -10,6 +10,8 @@ namespace engine::desktop {
 namespace {
 
 constexpr std::size_t kMaxParticles = 400;
+// How often a flame's particle changes its picture, per second.
+constexpr float kFlickerRate = 11.0f;
 
 glm::vec3 AnyPerpendicular(glm::vec3 v) {
   glm::vec3 p =
@@ -18,6 +20,24 @@ glm::vec3 AnyPerpendicular(glm::vec3 v) {
 }
 
 }  // namespace
+
+std::array<glm::vec3, 4> Corners(const Billboard& b, glm::vec3 right, glm::vec3 up,
+                                 glm::vec3 forward) {
+  const glm::vec3 across = b.axis - forward * glm::dot(b.axis, forward);
+  const float seen = glm::length(across);
+  glm::vec3 long_side = up;
+  glm::vec3 short_side = right;
+  if (seen > 1e-3f) {
+    long_side = across / seen;
+    // The short side turns with the long one, on the same hand as `right`.
+    const float hand = glm::dot(glm::cross(up, forward), right) < 0.0f ? -1.0f : 1.0f;
+    short_side = glm::normalize(glm::cross(long_side, forward)) * hand;
+  }
+  const float length = 1.0f + (b.stretch - 1.0f) * std::min(seen, 1.0f);
+  const glm::vec3 r = short_side * (b.size * 0.5f);
+  const glm::vec3 u = long_side * (b.size * 0.5f * length);
+  return {b.position - r - u, b.position + r - u, b.position + r + u, b.position - r + u};
+}
 
 float ParticleSimulator::Uniform(float lo, float hi) {
   if (!(hi > lo)) return lo;
@@ -42,7 +62,9 @@ void ParticleSimulator::Update(const std::vector<EmitterDraw>& emitters, float d
         p.position.z += std::cos(p.phase + p.age * 5.0f) * set.wobble * p.scale * dt;
       }
     }
-    std::erase_if(state.particles, [](const Particle& p) { return p.age >= p.life; });
+    std::erase_if(state.particles, [&set](const Particle& p) {
+      return p.age >= p.life || p.position.y > set.ceiling;
+    });
     if (!set.playing) continue;
     const bool burst = set.burst_seconds > 0.0f;
     if (burst && state.age > set.burst_seconds) continue;
@@ -90,6 +112,16 @@ void ParticleSimulator::Collect(std::vector<Billboard>& out) const {
       b.colour = glm::mix(set.start_colour, set.end_colour, t);
       b.colour.a = set.start_colour.a * (1.0f - std::pow(t, std::max(set.fade_power, 0.01f)));
       b.additive = set.additive;
+      b.shape = set.shape;
+      b.stretch = std::max(set.stretch, 0.1f);
+      b.mirrored = p.phase > glm::pi<float>();
+      if (set.shape == ParticleShape::Flame) {
+        b.axis = glm::vec3(0.0f, 1.0f, 0.0f);
+        b.frame = static_cast<int>(p.phase * 3.0f + p.age * kFlickerRate);
+        b.colour.a *= 0.85f + 0.15f * std::sin(p.phase + p.age * 31.0f);
+      } else if (b.stretch != 1.0f && glm::length(p.velocity) > 1e-4f) {
+        b.axis = glm::normalize(p.velocity);
+      }
       if (b.colour.a > 0.003f && b.size > 0.0f) out.push_back(b);
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <random>
 #include <utility>
@@ -17,7 +18,21 @@ struct Billboard {
   float size = 1.0f;
   glm::vec4 colour{1.0f};
   bool additive = false;  // fire glows; bubbles and splash are see-through
+  ParticleShape shape = ParticleShape::Dot;
+  int frame = 0;          // which of the shape's pictures
+  bool mirrored = false;  // the picture flipped left to right
+  // The world direction its length lies along (none: upright in the view),
+  // and its length over its width when that direction is across the view.
+  glm::vec3 axis{0.0f};
+  float stretch = 1.0f;
 };
+
+// The corners of a billboard in the view whose axes are `right`, `up` and
+// `forward`: the lower left, lower right, upper right and upper left of its
+// picture. Its length shortens to its width as its axis turns toward the
+// eye, so that a flame looked at from below is round.
+std::array<glm::vec3, 4> Corners(const Billboard& b, glm::vec3 right, glm::vec3 up,
+                                 glm::vec3 forward);
 
 // Moves the particles of every particle system in the scene, as each
 // system's settings say: where they start, how they fly, fall and sway, and

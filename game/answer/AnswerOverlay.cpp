@@ -20,8 +20,11 @@ namespace w = answer_widgets;
 
 constexpr glm::vec2 kPictureAt{0.0f, 230.0f};
 constexpr float kPictureSide = 360.0f;
-// The saucer comes to rest just above the creature picture.
-constexpr glm::vec2 kUfoHolderAt{0.0f, -120.0f};
+// The saucer comes to rest in the sky of the creature picture, below its
+// caption, its beam over the creatures.
+constexpr glm::vec2 kUfoHolderAt{0.0f, -215.0f};
+// The share of the beam's picture that hangs below the resting saucer.
+constexpr float kBeamReach = 0.7f;
 
 // The picture the creature camera films, with its caption and number badge.
 Object* BuildDozoDisplay(World& world, Object* column, AnswerUiManager& ui) {
@@ -103,7 +106,8 @@ void BuildUfo(World& world, Object* column, AnswerSceneManager& manager) {
   Object* beam = w::MakeImage(world, "UfoBeam", ufo, {0.0f, -40.0f}, {150.0f, 480.0f},
                               "Pictures/Answer/ufo_beam", {1.0f, 0.95f, 0.6f, 0.45f});
   beam->Get<engine::UiRect>()->pivot = glm::vec2(0.5f, 1.0f);
-  beam->SetLocalScale(glm::vec3(0.0f, 1.0f, 1.0f));
+  // It reaches from the saucer down to the picture's lower edge, no further.
+  beam->SetLocalScale(glm::vec3(0.0f, kBeamReach, 1.0f));
   beam->Add<UfoBeamAnimation>();
   beam->SetActive(false);
   w::MakeImage(world, "UfoSaucer", ufo, {0.0f, 0.0f}, {320.0f, 120.0f}, "Pictures/Answer/ufo",

@@ -14,6 +14,10 @@ namespace {
 using GameDefine::SCENE;
 using GameDefine::TRANSITION;
 
+// Where the saucer flies off to, above its resting place: beyond the top of
+// the screen, held upright or not.
+constexpr float kUfoGoneY = 2600.0f;
+
 void SetActive(engine::Object* object, bool active) {
   if (object) object->SetActive(active);
 }
@@ -108,6 +112,8 @@ void AnswerSceneManager::Success() {
   PlaySound(kSuccessSound);
   StartSequence(WaitForFlyingEnd());
   if (canvas) canvas->SendMessage("HideAllJudgmentButtons");
+  // The question's panel goes with its buttons: the rescue has the screen.
+  if (AnswerUiManager* ui = Ui()) SetActive(ui->step_judgment, false);
 }
 
 void AnswerSceneManager::Failure() {
@@ -242,6 +248,17 @@ engine::Sequence AnswerSceneManager::WaitForFlyingEnd() {
   if (AnswerUiManager* ui = Ui()) ui->SwitchStepJudgment(false);
   SetActive(text_game_clear, true);
   PlaySound(kGameClearSound);
+  // The creatures are aboard: the beam goes out and the saucer flies off
+  // over the top of the screen.
+  SetActive(ufo_beam, false);
+  if (ufo) {
+    engine::TweenSpec away;
+    away.property = engine::TweenProperty::LocalY;
+    away.to = kUfoGoneY;
+    away.duration = 1.0f;
+    away.ease = engine::Ease::InQuad;
+    world().Animate(ufo, away);
+  }
   co_await engine::Seconds{3.0f};
   SetActive(text_game_clear, false);
   ShowEndButton();
@@ -263,7 +280,13 @@ void AnswerSceneManager::ShowAnswerButton() {
 }
 
 void AnswerSceneManager::ShowEndButton() {
-  if (AnswerUiManager* ui = Ui()) ui->HideAllPicturesAndBg();
+  if (AnswerUiManager* ui = Ui()) {
+    ui->HideAllPicturesAndBg();
+    // The guidance is over: only the end buttons stay.
+    SetActive(ui->step_normal, false);
+  }
+  SetActive(ufo, false);
+  SetActive(ufo_beam, false);
   SetActive(back_to_menu_button, true);
   SetActive(reset_button, true);
   SetActive(play_again_button, true);

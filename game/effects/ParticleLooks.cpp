@@ -16,6 +16,8 @@ void Fire(engine::ParticleSystem& p) {
   p.fade_power = 1.0f;
   p.additive = true;
   p.burst_seconds = 0.0f;
+  p.shape = engine::ParticleShape::Flame;
+  p.stretch = 1.7f;
 }
 
 void Bubbles(engine::ParticleSystem& p) {
@@ -32,6 +34,8 @@ void Bubbles(engine::ParticleSystem& p) {
   p.fade_power = 2.0f;
   p.additive = false;
   p.burst_seconds = 0.0f;
+  p.shape = engine::ParticleShape::Bubble;
+  p.stretch = 1.0f;
 }
 
 void Splash(engine::ParticleSystem& p) {
@@ -48,6 +52,8 @@ void Splash(engine::ParticleSystem& p) {
   p.fade_power = 1.0f;
   p.additive = false;
   p.burst_seconds = 0.15f;
+  p.shape = engine::ParticleShape::Droplet;
+  p.stretch = 2.2f;
 }
 
 }  // namespace particle_looks

@@ -35,7 +35,8 @@ engine::ParticleSystem* Particles(Object* o, void (*look)(engine::ParticleSystem
 // A column of bubbles rising from under the player after a dive.
 Object* MakeBubble(World& w) {
   Object* root = w.CreateObject("bubble");
-  Particles(root, particle_looks::Bubbles, kBubbleColour, 1.2f, 40.0f);
+  // They burst at the water's surface.
+  Particles(root, particle_looks::Bubbles, kBubbleColour, 1.2f, 40.0f)->ceiling = 0.0f;
   return root;
 }
 
@@ -51,7 +52,7 @@ Object* MakeSplash(World& w) {
 // that tumbles slowly. Its collider is off until the flame is in place.
 Object* MakeExitFlame(World& w) {
   Object* root = w.CreateObject("exit_flame");
-  Particles(root, particle_looks::Fire, kFlameColour, 2.0f, 30.0f);
+  Particles(root, particle_looks::Fire, kFlameColour, 2.6f, 40.0f);
   auto* ember = root->Add<engine::MeshRenderer>();
   ember->mesh = engine::shapes::Sphere(0.5f);
   ember->colour = kEmberColour;

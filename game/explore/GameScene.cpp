@@ -158,6 +158,7 @@ void BuildWater(World& world, Object* player) {
   particles->start_size = 0.8f;
   particles->emission_rate = 3.0f;
   particle_looks::Bubbles(*particles);
+  particles->ceiling = 0.0f;  // the water's surface
   bubbles->Add<BubbleManager>();
 }
 
@@ -234,7 +235,7 @@ engine::RenderEnvironment CavernLook() {
   look.water_fog_density = 0.032f;
   look.water_tint = glm::vec3(0.72f, 0.94f, 1.0f);
   // At the dive's speed a passage of about half a second.
-  look.surface_band = 1.2f;
+  look.surface_band = 2.0f;
   look.wave_strength = 0.10f;
   look.ambient = 0.26f;
   look.sky = 0.16f;

@@ -11,12 +11,12 @@
 #include "game/world/RoomTint.h"
 #include "game/world/StageFaultNotice.h"
 #include "game/world/ViewPointProperty.h"
+#include "game/world/WorldMeshes.h"
 
 namespace {
 
 using GameDefine::LANDTYPE;
 
-constexpr float kReliefDistance = GameDefine::HEX_SIZE * 0.855f;
 constexpr float kWallDistance = GameDefine::HEX_SIZE * 0.85f;
 constexpr float kNeighbourDistance = GameDefine::HEX_SIZE * 1.75f;
 constexpr float kWallRise = 12.85f;
@@ -95,7 +95,8 @@ void MaterializeMap::CreateWaterBlock(const Block& block, glm::vec3 pos) {
   still_pieces_.push_back(world().Copy(Folder() + "/water", pos));
   for (std::size_t i = 0; i < block.colors.size(); ++i) {
     if (block.colors[i] == -1) continue;
-    const glm::vec3 p = pos + HexGrid::SideOffset(static_cast<int>(i), kReliefDistance);
+    const glm::vec3 p =
+        pos + HexGrid::SideOffset(static_cast<int>(i), WorldMeshes::kReliefDistance);
     engine::Object* relief = world().Copy(GetWallName(block.colors[i]), p);
     relief->LookAt(pos);
     still_pieces_.push_back(relief);

@@ -120,7 +120,8 @@ MeshPtr Relief() {
 }
 
 MeshPtr ReliefPanel() {
-  static const MeshPtr mesh = engine::shapes::Box(glm::vec3(5.4f, 4.6f, 0.1f));
+  static const MeshPtr mesh =
+      engine::shapes::Box(glm::vec3(kReliefPanelWidth, kReliefPanelHeight, 0.1f));
   return mesh;
 }
 

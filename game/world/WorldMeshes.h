@@ -37,6 +37,12 @@ MeshPtr Relief();
 // How far the relief's slab stands in front of its point, clear of the flat
 // wall behind it; the panel goes 0.3 in front of that.
 inline constexpr float kReliefSetForward = 0.65f;
+// How far a relief's point stands from its water tile's centre.
+inline constexpr float kReliefDistance = GameDefine::HEX_SIZE * 0.855f;
+// The painted panel: its centre above the relief's foot, and its size.
+inline constexpr float kReliefPanelCentre = 2.8f;
+inline constexpr float kReliefPanelWidth = 5.4f;
+inline constexpr float kReliefPanelHeight = 4.6f;
 MeshPtr ReliefPanel();
 MeshPtr ReliefFigure(int colour);
 // A flat wall: a slab around its point from the floor (12.85 below it) to 8

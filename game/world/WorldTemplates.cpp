@@ -80,7 +80,8 @@ Object* MakeRelief(World& w, const Relief& relief, int colour) {
   Object* root = w.CreateObject(relief.name);
   Show(root, WorldMeshes::Relief(), kReliefStone, engine::Surface::Stone);
   Object* panel = w.CreateObject("panel", root);
-  panel->SetLocalPosition(glm::vec3(0.0f, 2.8f, WorldMeshes::kReliefSetForward + 0.3f));
+  panel->SetLocalPosition(
+      glm::vec3(0.0f, WorldMeshes::kReliefPanelCentre, WorldMeshes::kReliefSetForward + 0.3f));
   Show(panel, WorldMeshes::ReliefPanel(), relief.colour, engine::Surface::Paint);
   Object* figure = w.CreateObject("figure", panel);
   figure->SetLocalPosition(glm::vec3(0.0f, 0.0f, 0.05f));

@@ -141,6 +141,29 @@ TEST_F(WalkthroughTest, SuccessPlaysTheRescue) {
   EXPECT_FALSE(AnswerUiManager::IsPictureShown(Ui().bg));
 }
 
+// The rescue has the screen: the question's panel goes with YES, the saucer
+// flies off over the top when the title comes, and at the end only the end
+// buttons are left, no saucer and no guidance.
+TEST_F(WalkthroughTest, TheRescueClearsTheScreenForTheEndButtons) {
+  LoadAnswer(1);
+  AnswerSceneManager& m = Manager();
+  m.dozo_number = 2;
+  m.ShowJudment();
+  TapShown(Ui().btn_yes);
+  EXPECT_FALSE(Active(Ui().step_judgment));
+  Seconds(1.3 + 3.0);
+  ASSERT_TRUE(Active(m.ufo));
+  EXPECT_FALSE(Active(m.ufo_beam));
+  const float resting = m.ufo->LocalPosition().y;
+  Seconds(1.0);
+  EXPECT_GT(m.ufo->LocalPosition().y, resting + 1500.0f);
+  Seconds(2.0);
+  for (engine::Object* b : {m.back_to_menu_button, m.reset_button, m.play_again_button})
+    EXPECT_TRUE(Active(b));
+  EXPECT_FALSE(Active(m.ufo));
+  EXPECT_FALSE(Active(Ui().step_normal));
+}
+
 TEST_F(WalkthroughTest, FailureGoesStraightToTheEnd) {
   LoadAnswer(1);
   AnswerSceneManager& m = Manager();
