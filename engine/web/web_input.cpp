@@ -99,14 +99,12 @@ EM_BOOL OnOrientation(int, const EmscriptenDeviceOrientationEvent* e, void* user
 }
 
 EM_BOOL OnMotion(int, const EmscriptenDeviceMotionEvent* e, void* user_data) {
-  const bool gravity =
-      (e->supportedFields &
-       EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ACCELERATION_INCLUDING_GRAVITY) != 0;
-  const bool rate =
-      (e->supportedFields & EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ROTATION_RATE) != 0;
+  // The browser library fills the values but leaves supportedFields as it
+  // found the memory: a field the browser lacks arrives as NaN instead, and
+  // Motion keeps only finite readings.
   Self(user_data)->Motion(e->accelerationIncludingGravityX, e->accelerationIncludingGravityY,
-                          e->accelerationIncludingGravityZ, gravity, e->rotationRateAlpha,
-                          e->rotationRateBeta, e->rotationRateGamma, rate);
+                          e->accelerationIncludingGravityZ, e->rotationRateAlpha,
+                          e->rotationRateBeta, e->rotationRateGamma);
   return EM_FALSE;
 }
 
@@ -209,14 +207,13 @@ glm::quat WebInput::LateHeadTurn() const {
   return has_orientation_ ? tracker_.LateTurn() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
 }
 
-void WebInput::Motion(double ax, double ay, double az, bool has_gravity, double rate_alpha,
-                      double rate_beta, double rate_gamma, bool has_rate) {
-  if (has_gravity && std::isfinite(ax) && std::isfinite(ay) && std::isfinite(az)) {
+void WebInput::Motion(double ax, double ay, double az, double rate_alpha, double rate_beta,
+                      double rate_gamma) {
+  if (std::isfinite(ax) && std::isfinite(ay) && std::isfinite(az)) {
     rest_acceleration_ = AccelerationFromDeviceMotion(ax, ay, az);
     has_accelerometer_ = true;
   }
-  if (has_rate && std::isfinite(rate_alpha) && std::isfinite(rate_beta) &&
-      std::isfinite(rate_gamma)) {
+  if (std::isfinite(rate_alpha) && std::isfinite(rate_beta) && std::isfinite(rate_gamma)) {
     sensed_rate_ = RotationRateFromDeviceMotion(rate_alpha, rate_beta, rate_gamma);
     has_rate_ = true;
   }

@@ -51,8 +51,8 @@ class WebInput : public InputSource {
   void LostFocus();
   void Recentre();
   void Orientation(double alpha, double beta, double gamma, double screen_angle);
-  void Motion(double ax, double ay, double az, bool has_gravity, double rate_alpha,
-              double rate_beta, double rate_gamma, bool has_rate);
+  void Motion(double ax, double ay, double az, double rate_alpha, double rate_beta,
+              double rate_gamma);
 
   bool has_orientation() const { return has_orientation_; }
   bool has_accelerometer() const { return has_accelerometer_; }
