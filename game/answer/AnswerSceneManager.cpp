@@ -63,7 +63,10 @@ const engine::MessageTable* AnswerSceneManager::Messages() const {
 
 void AnswerSceneManager::ReadyNextLapa() {
   SetActive(next_lapa_button, true);
-  if (AnswerUiManager* ui = Ui()) ui->HideAllPictures();
+  if (AnswerUiManager* ui = Ui()) {
+    ui->HideAllPictures();
+    SetActive(ui->step_normal, true);
+  }
   SetActive(repeat_button, dozo_number != -1);
   if (auto* label = dozo_id_text ? dozo_id_text->Get<engine::Label>() : nullptr)
     label->text = std::to_string(dozo_number + 2);

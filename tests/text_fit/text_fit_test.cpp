@@ -2,12 +2,14 @@
 // on landscape and portrait phone screens: none may be cut, run out of its box
 // or off the screen, be drawn below the readable size of a six-inch phone, or
 // miss a letter in the language's glyph atlas.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -29,7 +31,12 @@ using GameDefine::LANG;
 using GameDefine::SCENE;
 
 constexpr LANG kLanguages[] = {LANG::JA, LANG::EN, LANG::NL, LANG::ZH_CN, LANG::ZH_TW, LANG::KO};
-constexpr glm::ivec2 kScreens[] = {{1280, 720}, {1920, 1080}, {720, 1280}, {1080, 1920}};
+// Phones of 16:9 and of 20:9, held sideways and upright.
+constexpr glm::ivec2 kScreens[] = {{1280, 720}, {1920, 1080}, {2400, 1080},
+                                   {720, 1280}, {1080, 1920}, {1080, 2400}};
+bool IsSixteenByNine(glm::ivec2 screen) {
+  return std::max(screen.x, screen.y) * 9 == std::min(screen.x, screen.y) * 16;
+}
 
 const engine::text::Font& FontOf(LANG lang) {
   static std::map<LANG, engine::text::Font> fonts;
@@ -48,14 +55,29 @@ const engine::text::Font& FontOf(LANG lang) {
   return it->second;
 }
 
+// The texts that code writes on labels of these names in the course of a
+// scene: the answer's guide line and the creatures' numbers.
+std::vector<std::string> WrittenTexts(const std::string& name) {
+  using K = GameText::kind;
+  if (name == "GuideBoard") {
+    std::vector<std::string> texts;
+    for (K k : {K::GO_AHEAD, K::GO_BLACK, K::GO_BLUE, K::GO_GREEN, K::GO_RED, K::GO_WHITE,
+                K::GO_YELLOW, K::STOP})
+      texts.push_back(GameText::GetText(k));
+    return texts;
+  }
+  if (name == "DozoDisplay_IdText" || name == "NextDozo_IdText") return {"3"};
+  return {};
+}
+
 // What a label shows: its text, or for a label not started yet the text its
-// holder will give it.
-std::string ShownText(const engine::Object& o) {
+// holder will give it, or for an empty one every text code will write on it.
+std::vector<std::string> ShownTexts(const engine::Object& o) {
   const engine::Label* label = o.Get<engine::Label>();
-  if (!label->text.empty()) return label->text;
+  if (!label->text.empty()) return {label->text};
   if (const TextHolder* holder = o.Get<TextHolder>())
-    if (GameText::HasText(holder->request_text)) return GameText::GetText(holder->request_text);
-  return "";
+    if (GameText::HasText(holder->request_text)) return {GameText::GetText(holder->request_text)};
+  return WrittenTexts(o.name());
 }
 
 std::string Describe(const std::u32string& letters) {
@@ -92,8 +114,12 @@ class TextFitTest : public testing::Test {
   void CheckLabel(const engine::World& world, const engine::Object& o, LANG lang,
                   const std::string& where) {
     if (o.Get<engine::Label>() == nullptr) return;
-    const std::string text = ShownText(o);
-    if (text.empty()) return;
+    for (const std::string& text : ShownTexts(o))
+      if (!text.empty()) CheckText(world, o, text, lang, where);
+  }
+
+  void CheckText(const engine::World& world, const engine::Object& o, const std::string& text,
+                 LANG lang, const std::string& where) {
     auto layout = engine::LayOutLabel(world, o);
     // A label scaled to nothing (one yet to grow in) shows nothing.
     if (!layout || layout->rect.size.x <= 0.0f || layout->rect.size.y <= 0.0f) return;
@@ -156,14 +182,19 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguageAndScreen) {
   struct SceneRun {
     SCENE scene;
     float seconds;
+    // The menu's pages are laid out for phones of 16:9 only; the room, the
+    // ruin and the answer for the tall ones too.
+    bool tall_phones;
   };
   const SceneRun runs[] = {
-      {SCENE::MENU, 2.0f}, {SCENE::CREDIT, 2.0f},  {SCENE::ROOM, 20.0f},
-      {SCENE::GAME, 3.0f}, {SCENE::ANSWER, 40.0f},
+      {SCENE::MENU, 2.0f, false}, {SCENE::CREDIT, 2.0f, false}, {SCENE::ROOM, 20.0f, true},
+      {SCENE::GAME, 3.0f, true},  {SCENE::ANSWER, 40.0f, true},
   };
   for (const SceneRun& run : runs)
     for (LANG lang : kLanguages)
-      for (glm::ivec2 screen : kScreens) CheckScene(run.scene, lang, screen, run.seconds);
+      for (glm::ivec2 screen : kScreens)
+        if (run.tall_phones || IsSixteenByNine(screen))
+          CheckScene(run.scene, lang, screen, run.seconds);
 }
 
 }  // namespace
