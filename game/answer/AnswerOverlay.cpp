@@ -23,10 +23,17 @@ namespace w = answer_widgets;
 constexpr glm::vec2 kPictureAt{0.0f, 210.0f};
 constexpr float kPictureSide = 300.0f;
 // The saucer comes to rest in the sky of the creature picture, below its
-// caption, its beam over the creatures.
-constexpr glm::vec2 kUfoHolderAt{0.0f, -215.0f};
+// caption, its beam over the creatures down to the picture's lower edge.
+constexpr glm::vec2 kUfoSize{280.0f, 105.0f};
+constexpr float kUfoRestY = kPictureAt.y + kPictureSide * 0.5f - kUfoSize.y * 0.5f - 2.0f;
+// UfoAnimation flies the saucer in from this far below its resting place.
+constexpr float kUfoFlight = 600.0f;
+constexpr glm::vec2 kUfoHolderAt{0.0f, kUfoRestY - kUfoFlight};
+constexpr float kBeamFromUfo = -35.0f;
+constexpr float kBeamLength = 480.0f;
 // The share of the beam's picture that hangs below the resting saucer.
-constexpr float kBeamReach = 0.7f;
+constexpr float kBeamReach =
+    (kUfoRestY + kBeamFromUfo - (kPictureAt.y - kPictureSide * 0.5f)) / kBeamLength;
 
 // The picture the creature camera films, with its caption and number badge.
 Object* BuildDozoDisplay(World& world, Object* column, AnswerUiManager& ui) {
@@ -105,15 +112,15 @@ Object* BuildJudgment(World& world, Object* column, AnswerSceneManager& manager,
 // over the creature picture.
 void BuildUfo(World& world, Object* column, AnswerSceneManager& manager) {
   Object* holder = w::MakeUi(world, "UfoHolder", column, kUfoHolderAt);
-  Object* ufo = w::MakeUi(world, "Ufo", holder, {0.0f, -600.0f}, {320.0f, 120.0f});
-  Object* beam = w::MakeImage(world, "UfoBeam", ufo, {0.0f, -40.0f}, {150.0f, 480.0f},
+  Object* ufo = w::MakeUi(world, "Ufo", holder, {0.0f, -kUfoFlight}, kUfoSize);
+  Object* beam = w::MakeImage(world, "UfoBeam", ufo, {0.0f, kBeamFromUfo}, {130.0f, kBeamLength},
                               "Pictures/Answer/ufo_beam", {1.0f, 0.95f, 0.6f, 0.45f});
   beam->Get<engine::UiRect>()->pivot = glm::vec2(0.5f, 1.0f);
   // It reaches from the saucer down to the picture's lower edge, no further.
   beam->SetLocalScale(glm::vec3(0.0f, kBeamReach, 1.0f));
   beam->Add<UfoBeamAnimation>();
   beam->SetActive(false);
-  w::MakeImage(world, "UfoSaucer", ufo, {0.0f, 0.0f}, {320.0f, 120.0f}, "Pictures/Answer/ufo",
+  w::MakeImage(world, "UfoSaucer", ufo, {0.0f, 0.0f}, kUfoSize, "Pictures/Answer/ufo",
                glm::vec4(1.0f));
   ufo->Add<UfoAnimation>();
   ufo->SetActive(false);
