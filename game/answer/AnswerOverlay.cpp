@@ -44,6 +44,7 @@ Object* BuildDozoDisplay(World& world, Object* column, AnswerUiManager& ui) {
               Kind::DOZO_GUIDE, {44.0f, w::kWhite, true});
   Object* badge = w::MakeImage(world, "DozoDisplay_Badge", display, {-110.0f, 105.0f},
                                {90.0f, 90.0f}, "Pictures/Answer/number_badge", w::kGold);
+  ui.dozo_badge = badge;
   ui.dozo_id_text = w::MakePlainText(world, "DozoDisplay_IdText", badge, {0.0f, 0.0f},
                                      {80.0f, 80.0f}, {60.0f, w::kInk, true});
   return display;
