@@ -39,7 +39,7 @@ AnswerCameraController::View AnswerCameraController::ViewFor(const std::vector<B
   const float widest = std::tan(glm::radians(kWidestView) * 0.5f);
   const float seen_from = tangent > widest ? distance * tangent / widest : distance;
   view.height = seen_from + GameDefine::MAP_BOTTOM_HEIGHT;
-  // The free part's middle stands (1 - share) / 2 of the screen's height
+  // The free area's middle stands (1 - share) / 2 of the screen's height
   // above the screen's middle.
   const float half_height = seen_from * std::tan(glm::radians(view.field_of_view) * 0.5f);
   view.screen_offset = (1.0f - share) * half_height;

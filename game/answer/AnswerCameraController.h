@@ -9,7 +9,7 @@
 
 // The main camera of the answer scene: high over the centre of the ruin,
 // with the ruin's backdrop far below it, its angle as narrow as shows the
-// whole ruin in the part of the screen that the overlay leaves free.
+// whole ruin in the area of the screen that the overlay leaves free.
 class AnswerCameraController : public engine::Behaviour {
  public:
   static constexpr float kCameraHeight = 100.0f;
@@ -29,7 +29,7 @@ class AnswerCameraController : public engine::Behaviour {
     float screen_offset = 0.0f;
   };
   // The narrowest view from above that shows the whole ruin of `blocks` in
-  // the screen's part the overlay leaves free: between the two columns on a
+  // the screen's area the overlay leaves free: between the two columns on a
   // sideways screen, above them on an upright one (the camera moved towards
   // the screen's bottom by the view's offset), from kCameraHeight or, where
   // the widest angle is not enough, from higher up.

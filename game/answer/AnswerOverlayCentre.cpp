@@ -54,7 +54,7 @@ void BuildOpening(World& world, Object* canvas, AnswerSceneManager& manager) {
 }
 
 // The title after a success; it grows in when it is first shown. Upright it
-// stands in the middle of the ruin's part, clear of the columns below.
+// stands in the middle of the ruin's area, clear of the columns below.
 void BuildGameClearTitle(World& world, Object* canvas, AnswerSceneManager& manager) {
   const bool upright = w::IsUpright(glm::vec2(world.screen_size()));
   const glm::vec2 at{0.0f, upright ? w::kColumnSize.y * 0.5f : 80.0f};

@@ -72,7 +72,7 @@ TEST_F(MapCentreTest, CameraOverTheCentreOfTheRuin) {
 }
 
 // The ruin is read once the scene is built: the camera is fitted to it then,
-// so that every tile shows in the part of the screen the overlay leaves free,
+// so that every tile shows in the area of the screen the overlay leaves free,
 // between the columns sideways and above them upright.
 TEST_F(MapCentreTest, TheWholeRuinShowsBesideOrAboveTheColumns) {
   WriteMap(1, answer_test::WalkMap());
@@ -87,7 +87,7 @@ TEST_F(MapCentreTest, TheWholeRuinShowsBesideOrAboveTheColumns) {
     EXPECT_LE(fov, AnswerCameraController::kWidestView);
     const glm::vec2 size(screen);
     const bool upright = answer_widgets::IsUpright(size);
-    // The free part in the screen's -1..1 on each axis, y up.
+    // The free area in the screen's -1..1 on each axis, y up.
     const float free_x = upright ? 1.0f : 0.5f;
     const float free_bottom = upright ? 1.0f - 2.0f * answer_widgets::RuinHeightShare(size) : -1.0f;
     const float half_height = std::tan(glm::radians(fov) * 0.5f);
