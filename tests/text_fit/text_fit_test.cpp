@@ -184,12 +184,12 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguageAndScreen) {
   struct SceneRun {
     SCENE scene;
     float seconds;
-    // The menu's pages are laid out for phones of 16:9 only; the room, the
-    // ruin and the answer for the tall ones too.
+    // The menu's pages are laid out for phones of 16:9 only; the credits, the
+    // room, the ruin and the answer for the tall ones too.
     bool tall_phones;
   };
   const SceneRun runs[] = {
-      {SCENE::MENU, 2.0f, false}, {SCENE::CREDIT, 2.0f, false}, {SCENE::ROOM, 20.0f, true},
+      {SCENE::MENU, 2.0f, false}, {SCENE::CREDIT, 2.0f, true},  {SCENE::ROOM, 20.0f, true},
       {SCENE::GAME, 3.0f, true},  {SCENE::ANSWER, 40.0f, true},
   };
   for (const SceneRun& run : runs)
