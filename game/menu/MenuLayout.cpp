@@ -41,8 +41,7 @@ Frame FrameFor(glm::vec2 screen, float readable_px) {
   f.size = screen / scale;
   f.em = std::max(kBodyText, readable_px / scale);
   f.finger = kFingerEms * f.em;
-  // The figures' feet stand a fixed number of screen pixels up.
-  const float figures_top = MenuPebbetGenerator::kRowY / scale + kTallestFigure;
+  const float figures_top = MenuPebbetGenerator::RowY(screen) / scale + kTallestFigure;
   f.dots_y = figures_top + kDotRadius + 16.0f;
   const float page_bottom = f.dots_y + kDotRadius + 24.0f;
   if (f.upright) {
