@@ -166,8 +166,10 @@ void CardToggle(PageContext& ctx, Object* page, CardsButton::CardType type, glm:
   glm::vec2 text_at{0.0f, 0.5f * height - kCardSize.y - 10.0f};  // the text's top
   float text_width = width;
   if (f.upright) {
-    card_at = {-0.5f * width + 0.5f * kCardSize.x, 0.0f};
-    text_width = width - kCardSize.x - kGap;
+    // Set in from the page's edge by the chosen card's pulse.
+    constexpr float kInset = 0.06f * kCardSize.x;
+    card_at = {-0.5f * width + kInset + 0.5f * kCardSize.x, 0.0f};
+    text_width = width - kInset - kCardSize.x - kGap;
     text_at = {0.5f * width - 0.5f * text_width, 0.5f * height};
   } else {
     text_at.x = 0.0f;
