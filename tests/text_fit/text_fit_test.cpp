@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -25,8 +26,10 @@
 #include "game/core/GameDefine.h"
 #include "game/core/GameScenes.h"
 #include "game/menu/MenuSceneManager.h"
+#include "game/records/RecordsNotice.h"
 #include "game/text/GameText.h"
 #include "game/text/TextHolder.h"
+#include "game/world/StageFaultNotice.h"
 
 namespace {
 
@@ -89,9 +92,10 @@ class TextFitTest : public testing::Test {
   void SetUp() override { Condition::Reset(); }
   void TearDown() override { Condition::Reset(); }
 
-  // Loads `scene` in `lang` on `screen` and checks every label for `seconds`
-  // of game time.
-  void CheckScene(SCENE scene, LANG lang, glm::ivec2 screen, float seconds) {
+  // Loads `scene` in `lang` on `screen`, lets `put_up` add to it, and checks
+  // every label for `seconds` of game time.
+  void CheckScene(SCENE scene, LANG lang, glm::ivec2 screen, float seconds,
+                  const std::function<void(engine::World&)>& put_up = {}) {
     Condition::Reset();
     Condition::selected_lang = lang;
     Condition::selected_level = 700;  // a large stage: a full row of hint cards
@@ -101,6 +105,7 @@ class TextFitTest : public testing::Test {
     world.set_screen_size(screen);
     InstallGame(world);
     world.LoadScene(static_cast<int>(scene));
+    if (put_up) put_up(world);
     const std::string where = std::string(GameDefine::SceneName(scene)) + " " +
                               GameDefine::LangCode(lang) + " " + std::to_string(screen.x) + "x" +
                               std::to_string(screen.y) + " ";
@@ -324,6 +329,19 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguageAndScreen) {
   for (const SceneRun& run : runs)
     for (LANG lang : kLanguages)
       for (glm::ivec2 screen : kScreens) CheckScene(run.scene, lang, screen, run.seconds);
+}
+
+// The notices that come over any scene, each of its texts on show: a stage
+// that could not be read, play records that could not be saved or were
+// found damaged.
+TEST_F(TextFitTest, TheNoticesFitEveryLanguageAndScreen) {
+  for (GameText::kind told : {GameText::kind::RECORDS_NOT_SAVED, GameText::kind::RECORDS_DAMAGED})
+    for (LANG lang : kLanguages)
+      for (glm::ivec2 screen : kScreens)
+        CheckScene(SCENE::MENU, lang, screen, 1.0f, [told](engine::World& world) {
+          StageFaultNotice::Show(world);
+          world.CreateObject("Notices")->Add<RecordsNotice>()->Show(told);
+        });
 }
 
 // What a look at a scene's overlay sees: each text's own extent and each
