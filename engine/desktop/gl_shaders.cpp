@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/desktop/stone_pattern.h"
+
 namespace engine::desktop::shaders {
 
 // Fog and tint, shared by the scene's shaders: the water's colour closes in
@@ -82,12 +84,15 @@ uniform float u_lamp_range;
 uniform float u_time;
 uniform float u_water_height;
 uniform float u_waves;
+// The stone's pattern (stone_pattern::Stone), repeating.
+uniform mediump sampler2D u_stone;
 in vec3 v_world;
 in vec3 v_normal;
 in vec3 v_local;
 out vec4 o_colour;
 
-// A cheap hash without trigonometry: noise costs a few multiplications.
+// A cheap hash without trigonometry: noise costs a few multiplications. (A
+// software rasteriser works these out faster than it reads a texture.)
 float Hash(vec2 p) {
   vec3 q = fract(vec3(p.xyx) * 0.1031);
   q += dot(q, q.yzx + 33.33);
@@ -99,9 +104,6 @@ float Noise(vec2 p) {
   f = f * f * (3.0 - 2.0 * f);
   return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), f.x),
              mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0, 1.0)), f.x), f.y);
-}
-float Grain(vec2 p) {
-  return Noise(p);
 }
 
 // Light cast through moving water onto what lies below it.
@@ -130,28 +132,17 @@ vec3 Light(vec3 n, vec3 world, float occlusion) {
 }
 
 // Blocks in courses on walls, flagstones on floors and ceilings; joints,
-// wear, and the dark wet band with moss where the water meets the wall.
+// wear, and the dark wet band with moss where the water meets the wall. The
+// pattern's picture holds each block's tone, its joints and its wear; one
+// look-up a pixel, whichever way the face is turned.
 vec3 Stone(vec3 base, vec3 n, out float occlusion) {
-  vec2 uv;
-  vec2 block;
-  if (abs(n.y) > 0.7) {
-    uv = v_world.xz;
-    block = vec2(2.6, 2.6);
-  } else {
-    vec2 along = normalize(vec2(-n.z, n.x));
-    uv = vec2(dot(v_world.xz, along), v_world.y);
-    block = vec2(2.8, 1.3);
-  }
-  vec2 cell = uv / block;
-  cell.x += 0.5 * mod(floor(cell.y), 2.0);
-  vec2 id = floor(cell);
-  vec2 f = fract(cell);
-  vec2 edge = min(f, 1.0 - f) * block;
-  float joint = smoothstep(0.03, 0.09, min(edge.x, edge.y));
-  float tone = 0.82 + 0.3 * Hash(id);
-  float wear = Grain(uv * 1.7);
-  vec3 colour = base * tone * (0.78 + 0.4 * wear);
-  colour *= mix(0.5, 1.0, joint);
+  bool level = abs(n.y) > 0.7;
+  vec2 along = normalize(vec2(-n.z, n.x) + vec2(1e-5, 0.0));
+  vec2 wall = vec2(dot(v_world.xz, along), v_world.y) / WALL_PERIOD;
+  vec4 texel = texture(u_stone, level ? v_world.xz / FLOOR_PERIOD : wall);
+  vec2 pattern = level ? texel.ba : texel.rg;
+  float wear = pattern.y;
+  vec3 colour = base * (pattern.x * STONE_SHADE_RANGE);
   // Corners are darker: the foot of a wall and the wall next to a floor.
   occlusion = mix(0.55, 1.0, smoothstep(0.0, 2.2, v_local.y));
 #ifdef HAS_WATER
@@ -249,9 +240,21 @@ MeshVariant MeshVariant::For(bool unlit, int surface, bool lamp, bool water) {
   return variant;
 }
 
+namespace {
+
+std::string Vec2(glm::vec2 v) {
+  return "vec2(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ")";
+}
+
+}  // namespace
+
 std::string MeshVariantDefines(const MeshVariant& variant) {
-  if (variant.unlit) return "#define UNLIT\n";
-  std::string defines = "#define SURFACE " + std::to_string(variant.surface) + "\n";
+  namespace pattern = stone_pattern;
+  std::string defines = "#define WALL_PERIOD " + Vec2(pattern::kWallPeriod) + "\n" +
+                        "#define FLOOR_PERIOD " + Vec2(pattern::kFloorPeriod) + "\n" +
+                        "#define STONE_SHADE_RANGE " + std::to_string(pattern::kShadeRange) + "\n";
+  if (variant.unlit) return defines + "#define UNLIT\n";
+  defines += "#define SURFACE " + std::to_string(variant.surface) + "\n";
   if (variant.lamp) defines += "#define HAS_LAMP\n";
   if (variant.water) defines += "#define HAS_WATER\n";
   return defines;
