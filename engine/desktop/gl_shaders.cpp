@@ -91,6 +91,18 @@ in vec3 v_normal;
 in vec3 v_local;
 out vec4 o_colour;
 
+// Whole powers by multiplication: a software rasteriser works pow() out
+// with a logarithm and an exponential, ten times the cost.
+float Pow5(float x) {
+  float x2 = x * x;
+  return x2 * x2 * x;
+}
+float Pow8(float x) {
+  float x2 = x * x;
+  float x4 = x2 * x2;
+  return x4 * x4;
+}
+
 // A cheap hash without trigonometry: noise costs a few multiplications. (A
 // software rasteriser works these out faster than it reads a texture.)
 float Hash(vec2 p) {
@@ -112,7 +124,7 @@ float Caustics(vec2 p) {
   float a = Noise(q + vec2(u_time * 0.35, u_time * 0.21));
   float b = Noise(q * 1.6 - vec2(u_time * 0.27, -u_time * 0.33) + 5.0);
   float c = 1.0 - abs(a - b) * 4.0;
-  return pow(clamp(c, 0.0, 1.0), 5.0);
+  return Pow5(clamp(c, 0.0, 1.0));
 }
 
 // Light reaching a point with normal n: from everywhere, the key light and
@@ -167,11 +179,16 @@ vec4 Water(vec3 colour, float alpha, vec3 to_eye, vec3 view) {
   vec3 wn = normalize(vec3(-slope.x * u_waves, 1.0, -slope.y * u_waves));
   if (dot(wn, to_eye) < 0.0) wn = -wn;
   float facing = abs(dot(wn, view));
-  float fresnel = 0.04 + 0.96 * pow(1.0 - facing, 5.0);
+  float fresnel = 0.04 + 0.96 * Pow5(clamp(1.0 - facing, 0.0, 1.0));
   vec3 glint = vec3(0.0);
 #ifdef HAS_LAMP
   vec3 l = normalize(u_lamp_position - v_world);
-  float shine = pow(max(dot(reflect(-l, wn), view), 0.0), 90.0);
+  // The power of 90: 64 + 16 + 8 + 2.
+  float s = max(dot(reflect(-l, wn), view), 0.0);
+  float s2 = s * s;
+  float s8 = Pow8(s);
+  float s16 = s8 * s8;
+  float shine = s16 * s16 * s16 * s16 * s16 * s8 * s2;
   glint = u_lamp_colour * shine * 2.5;
 #endif
   vec3 reflected = mix(u_fog_colour * 1.6, u_lamp_colour * 0.35, 0.5);
@@ -215,10 +232,14 @@ void main() {
   colour *= light;
 #if SURFACE == 3
   // A bright rim where the surface turns away, and a soft highlight.
-  float rim = pow(1.0 - max(dot(n, view), 0.0), 2.5);
+  float turned = clamp(1.0 - dot(n, view), 0.0, 1.0);
+  float rim = turned * turned * sqrt(turned);
   colour += vec3(1.0, 0.95, 0.75) * rim * 0.55;
   vec3 h = normalize(u_light + view);
-  colour += vec3(pow(max(dot(n, h), 0.0), 40.0) * 0.35);
+  float d = max(dot(n, h), 0.0);
+  float d8 = Pow8(d);
+  float d32 = Pow8(d * d * d * d);
+  colour += vec3(d32 * d8 * 0.35);
 #endif
   o_colour = vec4(Fogged(colour, v_world), alpha);
 #endif
