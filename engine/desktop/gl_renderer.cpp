@@ -486,7 +486,9 @@ void GlRenderer::DrawTexts(const View& view) {
     sprite_program_.Set("u_model", model);
     sprite_program_.Set("u_colour", draw.text->colour);
     glBindTexture(GL_TEXTURE_2D, texture->id);
+    if (draw.text->in_front) glDisable(GL_DEPTH_TEST);
     glDrawArrays(GL_TRIANGLES, 0, 6);
+    if (draw.text->in_front) glEnable(GL_DEPTH_TEST);
     ++draw_calls_;
   }
   glBindVertexArray(0);
