@@ -35,23 +35,36 @@ bool PassageEnters(const Map& map, glm::vec3 point, int side) {
 }  // namespace
 
 glm::vec3 Teleportation::StartHeading(const Map& map, glm::vec3 point) {
+  // The nearest creature's way, and the ways of those that start on this
+  // tile: they stand beside the eye toward their next tile and would fill
+  // the first view.
   std::optional<glm::vec3> creature;
+  std::vector<glm::vec3> beside;
   float nearest = 0.0f;
   for (std::size_t m = 0; m < map.monsters.size(); ++m) {
-    const glm::vec3 at = MaterializeMap::GetMonsterPosition(map, static_cast<int>(m), 0);
-    const glm::vec3 way = at - point;
+    const int id = static_cast<int>(m);
+    const glm::vec3 way = MaterializeMap::GetMonsterPosition(map, id, 0) - point;
     const float d = glm::length(glm::vec2(way.x, way.z));
-    if (d < 1e-3f || (creature && d >= nearest)) continue;
+    if (d < 1e-3f) {
+      if (map.monsters[m].steps.size() < 2) continue;
+      const glm::vec3 aside = Level(MaterializeMap::GetMonsterPosition(map, id, 1) - point);
+      if (glm::length(aside) > 0.5f) beside.push_back(aside);
+      continue;
+    }
+    if (creature && d >= nearest) continue;
     nearest = d;
     creature = Level(way);
   }
   std::optional<glm::vec3> best;
-  float best_score = -2.0f;
+  float best_score = 0.0f;
   for (int side = 0; side < HexGrid::kSideCount; ++side) {
     if (!PassageEnters(map, point, side)) continue;
     const glm::vec3 way = Level(HexGrid::SideOffset(side, 1.0f));
-    // Without creatures the first passage found.
-    const float score = creature ? glm::dot(way, *creature) : 0.0f;
+    // Without creatures the first passage found; a passage with a creature
+    // standing in it comes after every other.
+    float score = creature ? glm::dot(way, *creature) : 0.0f;
+    for (const glm::vec3& b : beside)
+      if (glm::dot(way, b) > 0.9f) score -= 4.0f;
     if (!best || score > best_score) {
       best = way;
       best_score = score;

@@ -15,7 +15,8 @@ class Teleportation : public engine::Behaviour {
   // The level direction the eye first faces from the water tile at `point`:
   // through the side where a passage enters that lies nearest the way to the
   // nearest creature, so that a look begins along a passage and toward the
-  // creatures; with no passage, toward the nearest creature; with neither,
-  // +z.
+  // creatures; a passage where a creature starting on this tile stands,
+  // beside the eye, only when there is no other. With no passage, toward the
+  // nearest creature; with neither, +z.
   static glm::vec3 StartHeading(const Map& map, glm::vec3 point);
 };

@@ -219,7 +219,7 @@ TEST_F(WindowsTest, TheFireGrowsWithTheLookAndTheEyesOpenAboveTwo) {
   room.Frames(60);
   EXPECT_NEAR(fire.start_colour.a, 0.8f, 0.02f);
   EXPECT_NEAR(fire.start_size, 1.44f, 0.05f);
-  EXPECT_EQ(fire.emission_rate, 6.0f);
+  EXPECT_EQ(fire.emission_rate, 28.0f);
   EXPECT_FALSE(manager->right_eye->ActiveSelf());
   room.Frames(30);  // past 2 after about 1.4 s
   EXPECT_TRUE(manager->right_eye->ActiveSelf());

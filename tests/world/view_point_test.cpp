@@ -93,22 +93,27 @@ TEST(Teleportation, TheFirstViewFacesAPassageTowardTheCreatures) {
   const struct {
     const char* what;
     std::vector<Block> blocks;
-    std::vector<int> creature_tiles;
+    std::vector<std::vector<int>> creatures;  // the tiles of each one's walk
     glm::vec3 expected;
   } cases[] = {
       {"one passage, no creatures", {view, below}, {}, {0, 0, -1}},
-      {"two passages, creature east", {view, below, up_right, far_east}, {3}, side2},
-      {"two passages, creature south", {view, below, up_right, far_south}, {3}, {0, 0, -1}},
-      {"the nearest creature counts", {view, below, up_right, far_east, far_south}, {4, 3}, side2},
-      {"no passage: toward the creature", {view, turned_away, far_east}, {2}, {1, 0, 0}},
-      {"a creature on the view tile is no way", {view, turned_away}, {0}, {0, 0, 1}},
+      {"two passages, creature east", {view, below, up_right, far_east}, {{3}}, side2},
+      {"two passages, creature south", {view, below, up_right, far_south}, {{3}}, {0, 0, -1}},
+      {"the nearest creature counts",
+       {view, below, up_right, far_east, far_south},
+       {{4}, {3}},
+       side2},
+      {"no passage: toward the creature", {view, turned_away, far_east}, {{2}}, {1, 0, 0}},
+      {"a creature on the view tile is no way", {view, turned_away}, {{0}}, {0, 0, 1}},
+      {"not into the creature beside the eye", {view, below, up_right}, {{0, 1}}, side2},
+      {"unless it stands in the only passage", {view, below}, {{0, 1}}, {0, 0, -1}},
       {"nothing at all", {view}, {}, {0, 0, 1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Map map;
     map.blocks = c.blocks;
-    for (int t : c.creature_tiles) map.monsters.push_back(Monster{{t}});
+    for (const std::vector<int>& steps : c.creatures) map.monsters.push_back(Monster{steps});
     const glm::vec3 heading =
         Teleportation::StartHeading(map, HexGrid::GetBlockPosition(map.blocks[0]));
     EXPECT_NEAR(glm::distance(heading, c.expected), 0.0f, 1e-3f);
