@@ -102,13 +102,6 @@ const GlTexture* GlTextures::Text(const std::string& text, const TextStyle& styl
     text::TextBlock block;
     const RgbaPicture picture = fonts_->Render(text, style, &block);
     cached.texture = UploadRgba(picture.size, picture.rgba.data(), picture.size.x);
-    // A board's text is seen small and far as often as near (and smaller
-    // still in each eye of the goggle): filtered from smaller copies it stays
-    // readable instead of breaking into sparkles.
-    if (cached.texture.id != 0) {
-      glGenerateMipmap(GL_TEXTURE_2D);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    }
     cached.texture.padding = text::RasterPadding(block.font_size);
     cached.texture.block = block.size;
     it = texts_.emplace(key, cached).first;

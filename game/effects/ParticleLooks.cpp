@@ -45,11 +45,11 @@ void Splash(engine::ParticleSystem& p) {
   p.spread = 3.0f;
   p.from_rim = true;
   p.speed = {8.0f, 11.0f};
-  p.sideways_speed = {0.5f, 2.0f};
+  p.sideways_speed = {0.3f, 2.6f};
   p.gravity = 12.0f;
   p.wobble = 0.0f;
   p.lifetime = {1.5f, 1.85f};
-  p.size = {0.16f, 0.32f};
+  p.size = {0.12f, 0.34f};
   p.end_size = 0.8f;
   p.end_colour = p.start_colour;
   p.fade_power = 3.0f;
