@@ -2,12 +2,15 @@
 // on landscape and portrait phone screens: none may be cut, run out of its box
 // or off the screen, be drawn below the readable size of a six-inch phone, or
 // miss a letter in the language's glyph atlas.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,7 @@
 #include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
 #include "engine/world.h"
+#include "game/answer/AnswerSceneManager.h"
 #include "game/core/Condition.h"
 #include "game/core/GameDefine.h"
 #include "game/core/GameScenes.h"
@@ -29,7 +33,12 @@ using GameDefine::LANG;
 using GameDefine::SCENE;
 
 constexpr LANG kLanguages[] = {LANG::JA, LANG::EN, LANG::NL, LANG::ZH_CN, LANG::ZH_TW, LANG::KO};
-constexpr glm::ivec2 kScreens[] = {{1280, 720}, {1920, 1080}, {720, 1280}, {1080, 1920}};
+// Phones of 16:9 and of 20:9, held sideways and upright.
+constexpr glm::ivec2 kScreens[] = {{1280, 720}, {1920, 1080}, {2400, 1080},
+                                   {720, 1280}, {1080, 1920}, {1080, 2400}};
+bool IsSixteenByNine(glm::ivec2 screen) {
+  return std::max(screen.x, screen.y) * 9 == std::min(screen.x, screen.y) * 16;
+}
 
 const engine::text::Font& FontOf(LANG lang) {
   static std::map<LANG, engine::text::Font> fonts;
@@ -48,14 +57,29 @@ const engine::text::Font& FontOf(LANG lang) {
   return it->second;
 }
 
+// The texts that code writes on labels of these names in the course of a
+// scene: the answer's guide line and the creatures' numbers.
+std::vector<std::string> WrittenTexts(const std::string& name) {
+  using K = GameText::kind;
+  if (name == "GuideBoard") {
+    std::vector<std::string> texts;
+    for (K k : {K::GO_AHEAD, K::GO_BLACK, K::GO_BLUE, K::GO_GREEN, K::GO_RED, K::GO_WHITE,
+                K::GO_YELLOW, K::STOP})
+      texts.push_back(GameText::GetText(k));
+    return texts;
+  }
+  if (name == "DozoDisplay_IdText" || name == "NextDozo_IdText") return {"3"};
+  return {};
+}
+
 // What a label shows: its text, or for a label not started yet the text its
-// holder will give it.
-std::string ShownText(const engine::Object& o) {
+// holder will give it, or for an empty one every text code will write on it.
+std::vector<std::string> ShownTexts(const engine::Object& o) {
   const engine::Label* label = o.Get<engine::Label>();
-  if (!label->text.empty()) return label->text;
+  if (!label->text.empty()) return {label->text};
   if (const TextHolder* holder = o.Get<TextHolder>())
-    if (GameText::HasText(holder->request_text)) return GameText::GetText(holder->request_text);
-  return "";
+    if (GameText::HasText(holder->request_text)) return {GameText::GetText(holder->request_text)};
+  return WrittenTexts(o.name());
 }
 
 std::string Describe(const std::u32string& letters) {
@@ -92,8 +116,12 @@ class TextFitTest : public testing::Test {
   void CheckLabel(const engine::World& world, const engine::Object& o, LANG lang,
                   const std::string& where) {
     if (o.Get<engine::Label>() == nullptr) return;
-    const std::string text = ShownText(o);
-    if (text.empty()) return;
+    for (const std::string& text : ShownTexts(o))
+      if (!text.empty()) CheckText(world, o, text, lang, where);
+  }
+
+  void CheckText(const engine::World& world, const engine::Object& o, const std::string& text,
+                 LANG lang, const std::string& where) {
     auto layout = engine::LayOutLabel(world, o);
     // A label scaled to nothing (one yet to grow in) shows nothing.
     if (!layout || layout->rect.size.x <= 0.0f || layout->rect.size.y <= 0.0f) return;
@@ -156,14 +184,184 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguageAndScreen) {
   struct SceneRun {
     SCENE scene;
     float seconds;
+    // The menu's pages are laid out for phones of 16:9 only; the room, the
+    // ruin and the answer for the tall ones too.
+    bool tall_phones;
   };
   const SceneRun runs[] = {
-      {SCENE::MENU, 2.0f}, {SCENE::CREDIT, 2.0f},  {SCENE::ROOM, 20.0f},
-      {SCENE::GAME, 3.0f}, {SCENE::ANSWER, 40.0f},
+      {SCENE::MENU, 2.0f, false}, {SCENE::CREDIT, 2.0f, false}, {SCENE::ROOM, 20.0f, true},
+      {SCENE::GAME, 3.0f, true},  {SCENE::ANSWER, 40.0f, true},
   };
   for (const SceneRun& run : runs)
     for (LANG lang : kLanguages)
-      for (glm::ivec2 screen : kScreens) CheckScene(run.scene, lang, screen, run.seconds);
+      for (glm::ivec2 screen : kScreens)
+        if (run.tall_phones || IsSixteenByNine(screen))
+          CheckScene(run.scene, lang, screen, run.seconds);
+}
+
+// What a look at a scene's overlay sees: each text's own extent and each
+// shown picture, in the order they are drawn.
+class CoverTest : public TextFitTest {
+ protected:
+  struct Drawn {
+    const engine::Object* object;
+    engine::ScreenRect rect;  // the text's own extent for a label
+    bool text;
+  };
+
+  static bool Meet(const engine::ScreenRect& a, const engine::ScreenRect& b) {
+    constexpr float kInset = 2.0f;
+    return a.min.x + kInset < b.min.x + b.size.x && b.min.x + kInset < a.min.x + a.size.x &&
+           a.min.y + kInset < b.min.y + b.size.y && b.min.y + kInset < a.min.y + a.size.y;
+  }
+  static bool Holds(const engine::ScreenRect& outer, const engine::ScreenRect& inner) {
+    constexpr float kSlack = 1.0f;
+    return inner.min.x >= outer.min.x - kSlack && inner.min.y >= outer.min.y - kSlack &&
+           inner.min.x + inner.size.x <= outer.min.x + outer.size.x + kSlack &&
+           inner.min.y + inner.size.y <= outer.min.y + outer.size.y + kSlack;
+  }
+  static bool IsAncestor(const engine::Object* a, const engine::Object* o) {
+    for (const engine::Object* p = o->Parent(); p; p = p->Parent())
+      if (p == a) return true;
+    return false;
+  }
+
+  // Whether a picture of the text's own (an ancestor's), drawn between the
+  // picture j below and the text i, holds the text: then j is hidden there.
+  static bool OnOwnPicture(const std::vector<Drawn>& drawn, std::size_t i, std::size_t j) {
+    for (std::size_t k = j + 1; k < i; ++k)
+      if (!drawn[k].text && IsAncestor(drawn[k].object, drawn[i].object) &&
+          Holds(drawn[k].rect, drawn[i].rect))
+        return true;
+    return false;
+  }
+
+  void Collect(const engine::World& world, const engine::Object& o, LANG lang,
+               std::vector<Drawn>& drawn) {
+    if (!o.ActiveSelf()) return;
+    const auto rect = world.UiScreenRect(o);
+    const bool shown = rect && rect->size.x > 0.5f && rect->size.y > 0.5f;
+    if (const auto* image = o.Get<engine::Image>(); image && shown && image->colour.a > 0.0f)
+      drawn.push_back({&o, *rect, false});
+    if (const auto* label = o.Get<engine::Label>();
+        label && shown && !label->text.empty() && label->colour.a > 0.0f) {
+      const auto layout = engine::LayOutLabel(world, o);
+      const engine::text::TextBlock block = engine::text::FitText(
+          FontOf(lang), label->text, layout->style, layout->fit, layout->rect.size);
+      const glm::vec2 centre = layout->rect.min + layout->rect.size * 0.5f;
+      engine::ScreenRect extent;
+      extent.size = block.size;
+      extent.min = centre - block.size * 0.5f;
+      if (layout->style.align == engine::text::Align::Left) extent.min.x = layout->rect.min.x;
+      drawn.push_back({&o, extent, true});
+    }
+    for (const engine::Object* c : o.Children()) Collect(world, *c, lang, drawn);
+  }
+
+  // No text is drawn over by a picture or another text, and none runs over
+  // the edge of a picture below it that is not its own.
+  void CheckCovers(const engine::World& world, LANG lang, const std::string& where) {
+    std::vector<std::pair<int, const engine::Object*>> canvases;
+    for (const auto& o : world.objects())
+      if (const auto* c = o->Get<engine::Canvas>(); c && o->ActiveInHierarchy())
+        canvases.push_back({c->sort_order, o.get()});
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Drawn> drawn;
+    for (const auto& [order, canvas] : canvases) Collect(world, *canvas, lang, drawn);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      if (!drawn[i].text) continue;
+      const Drawn& text = drawn[i];
+      for (std::size_t j = 0; j < drawn.size(); ++j) {
+        const Drawn& other = drawn[j];
+        if (j == i || IsAncestor(other.object, text.object) ||
+            IsAncestor(text.object, other.object) || !Meet(text.rect, other.rect))
+          continue;
+        std::string problem;
+        if (j > i)
+          problem = "is drawn over by " + other.object->name();
+        else if (other.text)
+          problem = "runs into " + other.object->name();
+        else if (!Holds(other.rect, text.rect) && !OnOwnPicture(drawn, i, j))
+          problem = "runs over the edge of " + other.object->name();
+        if (problem.empty()) continue;
+        const std::string key = where + text.object->name() + problem;
+        if (reported_.insert(key).second)
+          ADD_FAILURE() << where << text.object->name() << " \""
+                        << text.object->Get<engine::Label>()->text << "\" " << problem;
+      }
+    }
+  }
+
+  // Loads `scene` of stage `level` in `lang` on `screen`; `watch` steps it
+  // and looks every quarter of a second.
+  struct Look {
+    engine::World world;
+    std::string where;
+  };
+  std::unique_ptr<Look> Open(SCENE scene, int level, LANG lang, glm::ivec2 screen,
+                             const std::string& what) {
+    Condition::Reset();
+    Condition::selected_lang = lang;
+    Condition::selected_level = level;
+    auto look = std::make_unique<Look>();
+    engine::World& world = look->world;
+    world.resources().AddRoot(TUVREL_ASSET_DIR);
+    world.resources().AddRoot(TUVREL_GENERATED_ASSET_DIR);
+    world.set_screen_size(screen);
+    InstallGame(world);
+    world.LoadScene(static_cast<int>(scene));
+    look->where = std::string(GameDefine::SceneName(scene)) + " " + GameDefine::LangCode(lang) +
+                  " " + std::to_string(screen.x) + "x" + std::to_string(screen.y) + " " + what;
+    return look;
+  }
+  void Watch(Look& look, LANG lang, float seconds) {
+    for (float t = 0.0f; t < seconds; t += 0.25f) {
+      look.world.Step(0.25f);
+      CheckCovers(look.world, lang, look.where);
+    }
+  }
+
+  // The answer scene from its opening to its end, YES or NO.
+  void PlayAnswer(LANG lang, glm::ivec2 screen, bool yes) {
+    // Stage 7 has a land tile on the way: the jump guide shows.
+    auto look = Open(SCENE::ANSWER, 7, lang, screen, yes ? "YES " : "NO ");
+    engine::World& world = look->world;
+    auto watch = [&](float seconds) { Watch(*look, lang, seconds); };
+    watch(1.0f);
+    engine::Object* opening = world.FindByName("OpeningStartButton");
+    ASSERT_NE(opening, nullptr);
+    opening->Get<engine::Button>()->on_click();
+    engine::Object* map = world.FindByName("Map");
+    ASSERT_NE(map, nullptr);
+    for (int k = 0; k < 3; ++k) {
+      watch(1.0f);
+      map->SendMessage("ShowNextLapa");
+      watch(1.0f);
+      map->SendMessage("StartAnswer");
+      watch(40.0f);
+    }
+    ASSERT_TRUE(map->Get<AnswerSceneManager>() != nullptr);
+    map->SendMessage(yes ? "Success" : "Failure");
+    watch(9.0f);
+  }
+};
+
+constexpr glm::ivec2 kCoverScreens[] = {{1280, 720}, {2400, 1080}, {720, 1280}, {1080, 2400}};
+
+TEST_F(CoverTest, NoAnswerTextIsDrawnOverOrRunsOverAPictureInAnyState) {
+  for (LANG lang : kLanguages)
+    for (glm::ivec2 screen : kCoverScreens)
+      for (bool yes : {true, false}) PlayAnswer(lang, screen, yes);
+}
+
+// A stage of eight land tiles: two rows of hint cards under the page's text.
+TEST_F(CoverTest, TheHintCardsOfALargeStageLeaveThePageTextFree) {
+  for (LANG lang : kLanguages)
+    for (glm::ivec2 screen : kCoverScreens) {
+      auto look = Open(SCENE::ROOM, 600, lang, screen, "");
+      Watch(*look, lang, 15.0f);
+    }
 }
 
 }  // namespace
