@@ -24,6 +24,7 @@
 #include "game/core/Condition.h"
 #include "game/core/GameDefine.h"
 #include "game/core/GameScenes.h"
+#include "game/menu/MenuSceneManager.h"
 #include "game/text/GameText.h"
 #include "game/text/TextHolder.h"
 
@@ -36,9 +37,6 @@ constexpr LANG kLanguages[] = {LANG::JA, LANG::EN, LANG::NL, LANG::ZH_CN, LANG::
 // Phones of 16:9 and of 20:9, held sideways and upright.
 constexpr glm::ivec2 kScreens[] = {{1280, 720}, {1920, 1080}, {2400, 1080},
                                    {720, 1280}, {1080, 1920}, {1080, 2400}};
-bool IsSixteenByNine(glm::ivec2 screen) {
-  return std::max(screen.x, screen.y) * 9 == std::min(screen.x, screen.y) * 16;
-}
 
 const engine::text::Font& FontOf(LANG lang) {
   static std::map<LANG, engine::text::Font> fonts;
@@ -180,23 +178,152 @@ class TextFitTest : public testing::Test {
   std::set<std::string> reported_;
 };
 
+// The menu, page by page, in every language on landscape and portrait
+// screens: what shows of a page lies on the screen, no two texts and no two
+// buttons overlap, no text lies on another's button, every button is large
+// enough for a fingertip, the walking figures stay under the page dots and a
+// corner or an edge's middle is left free of buttons for the desktop's hint.
+class MenuPagesTest : public TextFitTest {
+ protected:
+  struct Piece {
+    std::string name;
+    engine::World::ScreenRect rect;
+    const engine::Object* object;
+  };
+
+  static bool Overlap(const engine::World::ScreenRect& a, const engine::World::ScreenRect& b) {
+    constexpr float kSlack = 1.0f;
+    const glm::vec2 lo = glm::max(a.min, b.min);
+    const glm::vec2 hi = glm::min(a.min + a.size, b.min + b.size);
+    return hi.x - lo.x > kSlack && hi.y - lo.y > kSlack;
+  }
+  static bool Inside(const engine::World::ScreenRect& r, glm::vec2 screen) {
+    constexpr float kSlack = 1.0f;
+    return r.min.x >= -kSlack && r.min.y >= -kSlack && r.min.x + r.size.x <= screen.x + kSlack &&
+           r.min.y + r.size.y <= screen.y + kSlack;
+  }
+  static bool Shows(const engine::World::ScreenRect& r, glm::vec2 screen) {
+    return Overlap(r, {{0.0f, 0.0f}, screen});
+  }
+  static bool Within(const engine::Object* o, const engine::Object* ancestor) {
+    for (; o; o = o->Parent())
+      if (o == ancestor) return true;
+    return false;
+  }
+
+  // Where a label's text covers its box.
+  static engine::World::ScreenRect TextExtent(const engine::LabelLayout& layout,
+                                              const engine::text::TextBlock& block) {
+    const glm::vec2 centre = layout.rect.min + 0.5f * layout.rect.size;
+    engine::World::ScreenRect r;
+    r.size = block.size;
+    r.min = centre - 0.5f * block.size;
+    if (layout.style.align == engine::text::Align::Left) r.min.x = layout.rect.min.x;
+    if (layout.style.align == engine::text::Align::Right)
+      r.min.x = layout.rect.min.x + layout.rect.size.x - block.size.x;
+    return r;
+  }
+
+  void CheckPage(const engine::World& world, LANG lang, const std::string& where) {
+    const glm::vec2 screen(world.screen_size());
+    const float per_mm = std::hypot(screen.x, screen.y) / (6.0f * 25.4f);
+    std::vector<Piece> buttons, texts, dots, figures;
+    for (const auto& o : world.objects()) {
+      if (!o->ActiveInHierarchy()) continue;
+      auto rect = world.UiScreenRect(*o);
+      if (!rect || !Shows(*rect, screen)) continue;
+      const engine::Button* button = o->Get<engine::Button>();
+      if (button && button->interactable) buttons.push_back({o->name(), *rect, o.get()});
+      if (o->name().rfind("PageDot_", 0) == 0) dots.push_back({o->name(), *rect, o.get()});
+      if (o->name() == "Pebbet") figures.push_back({o->name(), *rect, o.get()});
+      if (o->Get<engine::Label>() == nullptr) continue;
+      auto layout = engine::LayOutLabel(world, *o);
+      if (!layout) continue;
+      // Each text the label may show, in its place.
+      for (const std::string& text : ShownTexts(*o)) {
+        if (text.empty()) continue;
+        const auto block = engine::text::FitText(FontOf(lang), text, layout->style, layout->fit,
+                                                 layout->rect.size);
+        texts.push_back({o->name(), TextExtent(*layout, block), o.get()});
+      }
+    }
+    auto fail = [&](const std::string& what) {
+      if (reported_.insert(where + what).second) ADD_FAILURE() << where << what;
+    };
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      const Piece& b = buttons[i];
+      if (!Inside(b.rect, screen)) fail(b.name + " runs off the screen");
+      if (std::min(b.rect.size.x, b.rect.size.y) < 7.0f * per_mm - 0.5f)
+        fail(b.name + " is smaller than 7 mm on a six-inch phone");
+      for (std::size_t j = i + 1; j < buttons.size(); ++j)
+        if (Overlap(b.rect, buttons[j].rect)) fail(b.name + " overlaps " + buttons[j].name);
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const Piece& t = texts[i];
+      if (!Inside(t.rect, screen)) fail(t.name + " runs off the screen");
+      for (std::size_t j = i + 1; j < texts.size(); ++j)
+        if (t.object != texts[j].object && Overlap(t.rect, texts[j].rect))
+          fail(t.name + " overlaps " + texts[j].name);
+      for (const Piece& b : buttons)
+        if (!Within(t.object, b.object) && Overlap(t.rect, b.rect))
+          fail(t.name + " lies on the button " + b.name);
+    }
+    for (const Piece& d : dots)
+      for (const Piece& f : figures)
+        if (Overlap(d.rect, f.rect)) fail("a walking figure covers " + d.name);
+    // The hint's box (its text at 20 pixels) at the bottom corners and the
+    // bottom edge's middle, where the desktop looks first.
+    const glm::vec2 hint{180.0f, 44.0f};
+    const glm::vec2 places[] = {
+        {6.0f, 6.0f}, {screen.x - hint.x - 6.0f, 6.0f}, {0.5f * (screen.x - hint.x), 6.0f}};
+    bool free_place = false;
+    for (glm::vec2 p : places) {
+      bool clear = true;
+      for (const Piece& b : buttons) clear = clear && !Overlap({p, hint}, b.rect);
+      free_place = free_place || clear;
+    }
+    if (!free_place) fail("leaves no bottom corner free of buttons for the desktop's hint");
+  }
+};
+
+TEST_F(MenuPagesTest, EveryPageKeepsItsTextsAndButtonsApart) {
+  for (LANG lang : kLanguages) {
+    for (glm::ivec2 screen : kScreens) {
+      Condition::Reset();
+      Condition::selected_lang = lang;
+      engine::World world;
+      world.resources().AddRoot(TUVREL_ASSET_DIR);
+      world.resources().AddRoot(TUVREL_GENERATED_ASSET_DIR);
+      world.set_screen_size(screen);
+      InstallGame(world);
+      world.LoadScene(static_cast<int>(SCENE::MENU));
+      world.Step(0.25f);
+      auto* manager = world.FindByName("MenuSceneManager")->Get<MenuSceneManager>();
+      const int pages = manager->page_controller->ChildCount();
+      for (int page = 0; page < pages; ++page) {
+        if (page > 0) manager->MoveRright();
+        for (int i = 0; i < 4; ++i) world.Step(0.25f);
+        ASSERT_EQ(manager->current_page, page);
+        CheckPage(world, lang,
+                  std::string(GameDefine::LangCode(lang)) + " " + std::to_string(screen.x) + "x" +
+                      std::to_string(screen.y) + " page " + std::to_string(page) + ": ");
+      }
+    }
+  }
+}
+
 TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguageAndScreen) {
   struct SceneRun {
     SCENE scene;
     float seconds;
-    // The menu's pages are laid out for phones of 16:9 only; the room, the
-    // ruin and the answer for the tall ones too.
-    bool tall_phones;
   };
   const SceneRun runs[] = {
-      {SCENE::MENU, 2.0f, false}, {SCENE::CREDIT, 2.0f, false}, {SCENE::ROOM, 20.0f, true},
-      {SCENE::GAME, 3.0f, true},  {SCENE::ANSWER, 40.0f, true},
+      {SCENE::MENU, 2.0f}, {SCENE::CREDIT, 2.0f},  {SCENE::ROOM, 20.0f},
+      {SCENE::GAME, 3.0f}, {SCENE::ANSWER, 40.0f},
   };
   for (const SceneRun& run : runs)
     for (LANG lang : kLanguages)
-      for (glm::ivec2 screen : kScreens)
-        if (run.tall_phones || IsSixteenByNine(screen))
-          CheckScene(run.scene, lang, screen, run.seconds);
+      for (glm::ivec2 screen : kScreens) CheckScene(run.scene, lang, screen, run.seconds);
 }
 
 // What a look at a scene's overlay sees: each text's own extent and each
@@ -365,3 +492,23 @@ TEST_F(CoverTest, TheHintCardsOfALargeStageLeaveThePageTextFree) {
 }
 
 }  // namespace
+
+// Every page of the menu at rest, sideways and upright: its texts lie on
+// their own pictures and on the page, under nothing.
+TEST_F(CoverTest, NoMenuTextIsDrawnOverOrRunsOverAPictureOnAnyPage) {
+  for (LANG lang : kLanguages)
+    for (glm::ivec2 screen : kCoverScreens) {
+      auto look = Open(SCENE::MENU, 1, lang, screen, "");
+      Watch(*look, lang, 1.0f);
+      auto* manager = look->world.FindByName("MenuSceneManager")->Get<MenuSceneManager>();
+      for (int page = 1; page < manager->page_controller->ChildCount(); ++page) {
+        // The page comes to rest (it slides under the title's column).
+        manager->MoveRright();
+        look->world.Step(0.5f);
+        look->where = std::string("MENU ") + GameDefine::LangCode(lang) + " " +
+                      std::to_string(screen.x) + "x" + std::to_string(screen.y) + " page " +
+                      std::to_string(page) + " ";
+        Watch(*look, lang, 1.0f);
+      }
+    }
+}
