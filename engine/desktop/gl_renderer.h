@@ -141,6 +141,7 @@ class GlRenderer : public RenderServer {
   GLuint particle_vao_ = 0;
   GLuint particle_vbo_ = 0;
   GLuint particle_texture_ = 0;
+  GLuint stone_texture_ = 0;  // stone_pattern::Stone
 
   GlFramebuffer frame_;
   GlFramebuffer eyes_[2];
