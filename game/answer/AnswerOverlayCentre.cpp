@@ -25,7 +25,7 @@ constexpr float kTextWidth = 860.0f;
 void AddGuideLine(World& world, Object* panel, const std::string& name, float y, Kind text) {
   w::MakeImage(world, "Opening_Icon_" + name, panel, {-430.0f, y}, {80.0f, 80.0f},
                "Pictures/Answer/icon_" + name, w::kOrange);
-  w::MakeText(world, "Opening_Line_" + name, panel, {40.0f, y}, {800.0f, 118.0f}, text,
+  w::MakeText(world, "Opening_Line_" + name, panel, {50.0f, y}, {840.0f, 118.0f}, text,
               {44.0f, w::kInk, false, engine::TextAlign::Left});
 }
 
