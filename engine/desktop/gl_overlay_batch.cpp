@@ -1,6 +1,7 @@
 #include "engine/desktop/gl_overlay_batch.h"
 
 #include <cstddef>
+#include <cstring>
 
 #include "engine/desktop/gl_shaders.h"
 #include "engine/desktop/gl_textures.h"
@@ -59,8 +60,11 @@ void GlOverlayBatch::Clear() {
   last_opaque_ = false;
 }
 
-void GlOverlayBatch::AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uv_min, glm::vec2 uv_max,
+bool GlOverlayBatch::AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uv_min, glm::vec2 uv_max,
                              glm::vec4 colour, const float kind[4], GLuint picture) {
+  if (max.x <= bounds_min_.x || max.y <= bounds_min_.y || min.x >= bounds_max_.x ||
+      min.y >= bounds_max_.y)
+    return false;
   if (runs_.empty() ||
       (picture != 0 && runs_.back().picture != 0 && runs_.back().picture != picture))
     runs_.push_back(Run{picture, static_cast<int>(vertices_.size() / 4), 0});
@@ -74,14 +78,15 @@ void GlOverlayBatch::AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uv_min, glm
   for (int k = 0; k < 4; ++k)
     vertices_.push_back(Vertex{corners[k].x, corners[k].y, uvs[k].x, uvs[k].y, colour.r, colour.g,
                                colour.b, colour.a, kind[0], kind[1], kind[2], kind[3]});
+  return true;
 }
 
 void GlOverlayBatch::AddRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour,
                              const GlTexture* picture) {
   if (picture == nullptr || picture->id == 0) {
     const float plain[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-    AddQuad(min, min + size, glm::vec2(0.0f), glm::vec2(0.0f), colour, plain, 0);
-    last_opaque_ = colour.a >= 1.0f;
+    last_opaque_ = AddQuad(min, min + size, glm::vec2(0.0f), glm::vec2(0.0f), colour, plain, 0) &&
+                   colour.a >= 1.0f;
     return;
   }
   glm::vec2 uv_min(picture->uv.x, picture->uv.y);
@@ -89,8 +94,8 @@ void GlOverlayBatch::AddRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour,
   // A camera's picture has its rows from the bottom.
   if (picture->bottom_up) std::swap(uv_min.y, uv_max.y);
   const float textured[4] = {0.0f, 1.0f, 0.0f, 0.0f};
-  AddQuad(min, min + size, uv_min, uv_max, colour, textured, picture->id);
-  last_opaque_ = picture->opaque && colour.a >= 1.0f;
+  last_opaque_ = AddQuad(min, min + size, uv_min, uv_max, colour, textured, picture->id) &&
+                 picture->opaque && colour.a >= 1.0f;
 }
 
 bool GlOverlayBatch::LastCovers(glm::ivec2 screen, glm::vec2 shift) const {
@@ -124,6 +129,12 @@ void GlOverlayBatch::AddText(const TextQuads& text, const GlTexture& glyphs, glm
 }
 
 void GlOverlayBatch::Upload() {
+  changed_ = vertices_.size() != shown_vertices_.size() || runs_ != shown_runs_ ||
+             (!vertices_.empty() && std::memcmp(vertices_.data(), shown_vertices_.data(),
+                                                vertices_.size() * sizeof(Vertex)) != 0);
+  if (!changed_) return;
+  shown_vertices_ = vertices_;
+  shown_runs_ = runs_;
   if (vertices_.empty()) return;
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);

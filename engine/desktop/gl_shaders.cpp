@@ -372,18 +372,38 @@ void main() {
 
 const char* const kCopyFragment = R"(
 uniform sampler2D u_texture;
+#ifdef WITH_LAYER
+uniform sampler2D u_layer;
+#endif
 in vec2 v_uv;
 out vec4 o_colour;
-void main() { o_colour = texture(u_texture, v_uv); }
+void main() {
+  vec3 colour = texture(u_texture, v_uv).rgb;
+#ifdef WITH_LAYER
+  // The overlay's layer holds its colours already weighed by their cover.
+  vec4 layer = texture(u_layer, v_uv);
+  colour = layer.rgb + (1.0 - layer.a) * colour;
+#endif
+  o_colour = vec4(colour, 1.0);
+}
 )";
 
 // The lens pass, both eyes in one: a pixel of the screen in an eye's
 // rectangle lies at p (tan-angle units from that eye's lens axis); through
 // the lens the eye sees it at p (1 + k1 r^2 + k2 r^4 + ...), r = |p|, so it
-// shows what the eye's picture holds there. Pixels outside both stay black.
+// shows what the eye's picture holds there: its three-dimensional view (at
+// the render scale), the overlay's layer over it (one for both eyes, each
+// reading it where that eye sees the overlay) and the fade over both.
+// Pixels outside both stay black.
 const char* const kLensFragment = R"(
 uniform sampler2D u_left;
 uniform sampler2D u_right;
+#ifdef WITH_LAYER
+uniform sampler2D u_layer;
+uniform vec2 u_layer_scale;        // an eye's picture in the layer's
+uniform vec2 u_layer_offset[2];    // where each eye reads the layer
+#endif
+uniform vec4 u_fade;               // its colour, and how much it covers
 uniform vec4 u_k;
 uniform vec4 u_viewport[2];        // window pixels: x, y, width, height
 uniform vec2 u_lens_centre[2];     // window pixels
@@ -411,11 +431,14 @@ void main() {
   vec2 uv = (q - tan_range.xz) / (tan_range.yw - tan_range.xz);
   if (uv.x < 0.0 || uv.x > 1.0 || uv.y < 0.0 || uv.y > 1.0) {
     o_colour = vec4(0.0, 0.0, 0.0, 1.0);
-  } else if (right) {
-    o_colour = vec4(texture(u_right, uv).rgb, 1.0);
-  } else {
-    o_colour = vec4(texture(u_left, uv).rgb, 1.0);
+    return;
   }
+  vec3 colour = right ? texture(u_right, uv).rgb : texture(u_left, uv).rgb;
+#ifdef WITH_LAYER
+  vec4 layer = texture(u_layer, uv * u_layer_scale + (right ? u_layer_offset[1] : u_layer_offset[0]));
+  colour = layer.rgb + (1.0 - layer.a) * colour;
+#endif
+  o_colour = vec4(mix(colour, u_fade.rgb, u_fade.a), 1.0);
 }
 )";
 

@@ -193,9 +193,11 @@ TEST_F(DesktopTest, AnOpaquePageOverTheWholeViewSparesTheScene) {
         }
       };
     };
-    Show(scene++, build(false));
+    // Three frames each: by the third a still overlay is drawn from its
+    // layer in both.
+    Show(scene++, build(false), 3);
     const int overlay_alone = platform_->renderer().draw_calls();
-    Show(scene++, build(true));
+    Show(scene++, build(true), 3);
     const int calls = platform_->renderer().draw_calls();
     const auto pixels = Pixels();
     const glm::ivec2 centre =
@@ -214,6 +216,61 @@ TEST_F(DesktopTest, AnOpaquePageOverTheWholeViewSparesTheScene) {
     } else {
       EXPECT_EQ(middle, glm::ivec4(0, 0, 255, 255));
       EXPECT_EQ(calls, overlay_alone);
+    }
+  }
+}
+
+// An overlay that holds still is drawn once into a layer of its own and
+// shown from there: over a bare background in the flat view, over the view
+// brought up from a lower render scale, and through the lens. Whatever
+// changes in it (a colour, a place) shows in the very next frame.
+TEST_F(DesktopTest, AStillOverlayIsKeptUntilItChanges) {
+  struct Case {
+    bool viewer;
+    bool box;  // a scene behind the overlay
+    float scale;
+  };
+  const Case cases[] = {
+      {false, false, 1.0f}, {false, true, 0.5f}, {true, true, 1.0f}, {true, true, 0.5f}};
+  int scene = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(scene));
+    Open(c.viewer);
+    platform_->renderer().set_render_scale(c.scale);
+    engine::Image* page = nullptr;
+    glm::vec2 screen(0.0f);
+    Show(
+        scene++,
+        [&](World& w) {
+          engine::RenderEnvironment environment = w.render_environment();
+          environment.viewer = true;
+          w.set_render_environment(environment);
+          if (c.box) AddCamera(w, {0, 0, -10}, {0, 0, 0})->stereo_capable = true;
+          if (c.box) AddBox(w, {0, 0, 0}, glm::vec3(40.0f), {1, 0, 0, 1});
+          Object* canvas = w.CreateObject("canvas");
+          canvas->Add<engine::Canvas>();
+          screen = glm::vec2(w.screen_size());
+          page = AddPicture(w, canvas, screen * 0.25f, screen * 0.5f, "", {0, 0, 1, 1})
+                     ->Get<engine::Image>();
+        },
+        4);
+    // Where the middle of the overlay's screen shows.
+    const glm::ivec2 middle =
+        c.viewer ? glm::ivec2(glm::round(platform_->renderer().viewer_layout().eyes[0].lens_centre))
+                 : glm::ivec2(kWidth / 2, kHeight / 2);
+    const int still_calls = platform_->renderer().draw_calls();
+    EXPECT_EQ(Pixels().At(middle.x, middle.y), glm::ivec4(0, 0, 255, 255));
+    page->colour = {0, 1, 0, 1};
+    platform_->Frame(world_, 1.0f / 60.0f);
+    EXPECT_EQ(Pixels().At(middle.x, middle.y), glm::ivec4(0, 255, 0, 255)) << "a new colour";
+    EXPECT_GT(platform_->renderer().draw_calls(), still_calls) << "the changed overlay drawn";
+    platform_->Frame(world_, 1.0f / 60.0f);
+    page->object()->SetPosition(glm::vec3(screen * 0.25f + glm::vec2(screen.x, 0.0f), 0.0f));
+    platform_->Frame(world_, 1.0f / 60.0f);
+    const glm::ivec4 behind = Pixels().At(middle.x, middle.y);
+    EXPECT_NE(behind, glm::ivec4(0, 255, 0, 255)) << "the page moved away";
+    if (c.box) {
+      EXPECT_TRUE(Reddish(behind));
     }
   }
 }
