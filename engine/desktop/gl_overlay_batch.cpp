@@ -1,5 +1,6 @@
 #include "engine/desktop/gl_overlay_batch.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -129,9 +130,26 @@ void GlOverlayBatch::AddText(const TextQuads& text, const GlTexture& glyphs, glm
 }
 
 void GlOverlayBatch::Upload() {
-  changed_ = vertices_.size() != shown_vertices_.size() || runs_ != shown_runs_ ||
-             (!vertices_.empty() && std::memcmp(vertices_.data(), shown_vertices_.data(),
-                                                vertices_.size() * sizeof(Vertex)) != 0);
+  // The first quad whose corners or picture differ.
+  const std::size_t common = std::min(vertices_.size(), shown_vertices_.size()) / 4;
+  std::size_t first = 0;
+  while (first < common &&
+         std::memcmp(&vertices_[first * 4], &shown_vertices_[first * 4], 4 * sizeof(Vertex)) == 0)
+    ++first;
+  for (std::size_t i = 0; i < runs_.size() && i < shown_runs_.size(); ++i) {
+    const Run& now = runs_[i];
+    const Run& before = shown_runs_[i];
+    if (now.picture != before.picture || now.first_quad != before.first_quad) {
+      first = std::min(first, static_cast<std::size_t>(std::min(now.first_quad, before.first_quad)));
+      break;
+    }
+    if (now.quads != before.quads) {
+      first = std::min(first, static_cast<std::size_t>(now.first_quad + std::min(now.quads, before.quads)));
+      break;
+    }
+  }
+  first_changed_ = static_cast<int>(first);
+  changed_ = first_changed_ < quads() || vertices_.size() != shown_vertices_.size();
   if (!changed_) return;
   shown_vertices_ = vertices_;
   shown_runs_ = runs_;
@@ -160,8 +178,9 @@ void GlOverlayBatch::Upload() {
   glBindVertexArray(0);
 }
 
-int GlOverlayBatch::Draw(glm::ivec2 screen, glm::vec2 shift) {
-  if (runs_.empty()) return 0;
+int GlOverlayBatch::Draw(glm::ivec2 screen, glm::vec2 shift, int first, int last) {
+  if (last < 0) last = quads();
+  if (runs_.empty() || first >= last) return 0;
   const float w = static_cast<float>(screen.x), h = static_cast<float>(screen.y);
   plain_program_.Use();
   glUniform2f(plain_screen_, w, h);
@@ -170,20 +189,25 @@ int GlOverlayBatch::Draw(glm::ivec2 screen, glm::vec2 shift) {
   glUniform2f(screen_, w, h);
   glUniform2f(shift_, shift.x, shift.y);
   bool plain = false;
+  int calls = 0;
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   for (const Run& run : runs_) {
+    const int from = std::max(first, run.first_quad);
+    const int to = std::min(last, run.first_quad + run.quads);
+    if (from >= to) continue;
     if ((run.picture == 0) != plain) {
       plain = run.picture == 0;
       (plain ? plain_program_ : program_).Use();
     }
     glBindTexture(GL_TEXTURE_2D, run.picture != 0 ? run.picture : blank_);
-    glDrawElements(GL_TRIANGLES, run.quads * 6, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<std::size_t>(run.first_quad) * 6 *
-                                                 sizeof(std::uint32_t)));
+    glDrawElements(
+        GL_TRIANGLES, (to - from) * 6, GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(static_cast<std::size_t>(from) * 6 * sizeof(std::uint32_t)));
+    ++calls;
   }
   glBindVertexArray(0);
-  return static_cast<int>(runs_.size());
+  return calls;
 }
 
 }  // namespace engine::desktop

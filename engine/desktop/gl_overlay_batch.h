@@ -49,12 +49,16 @@ class GlOverlayBatch {
                glm::vec4 colour);
   // Sends the quads to the device; once after the last Add. Quads the same
   // as the last ones sent (the same pictures in the same places) are not sent
-  // again, and changed() tells which it was.
+  // again: first_changed() is the first quad that differs from the last
+  // ones (quads() when none does).
   void Upload();
+  int first_changed() const { return first_changed_; }
   bool changed() const { return changed_; }
-  // Draws them with blending onto a picture of `screen` pixels, moved by
-  // `shift` pixels. Returns the draw calls made.
-  int Draw(glm::ivec2 screen, glm::vec2 shift = glm::vec2(0.0f));
+  int quads() const { return static_cast<int>(vertices_.size() / 4); }
+  // Draws quads `first` to `last` (all unless told) with blending onto a
+  // picture of `screen` pixels, moved by `shift` pixels. Returns the draw
+  // calls made.
+  int Draw(glm::ivec2 screen, glm::vec2 shift = glm::vec2(0.0f), int first = 0, int last = -1);
   // Whether the last quad covers every pixel of `screen` moved by `shift`
   // wholly (an opaque picture or plain colour, its colour not see-through).
   bool LastCovers(glm::ivec2 screen, glm::vec2 shift) const;
@@ -98,6 +102,7 @@ class GlOverlayBatch {
   // What the device holds: the last quads sent.
   std::vector<Vertex> shown_vertices_;
   std::vector<Run> shown_runs_;
+  int first_changed_ = 0;
   bool changed_ = true;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/desktop/gl_shaders.h"
 #include "engine/desktop/particle_sprites.h"
@@ -238,19 +239,23 @@ void GlRenderer::DrawFlat(World& world, bool faded_out) {
     DrawFade(world, window_);
     return;
   }
-  const bool still = !overlay_.empty() && !overlay_.changed() && !overlay_live_;
-  // Cameras that draw nothing but their background (the menu's) and an
-  // overlay that did not change: the frame is the layer as it is.
+  // The quads drawn from the layer: those it holds while they stay as they
+  // were, else those that stayed so for two frames; a changing rest (the
+  // menu's selected card, pulsing) is drawn over them every frame.
+  const int quads = overlay_.quads();
+  const int kept = layer_valid_ && still_quads_ < quads ? layer_quads_ : still_quads_;
+  // Cameras that draw nothing but their background (the menu's): the layer
+  // holds it too, and the frame starts as a copy of it.
   const std::optional<glm::vec4> bare =
       overlay_hides_scene_ ? glm::vec4(0.0f) : BareBackground(world);
-  if (still && bare) {
-    const GLuint layer = UpdateLayer(window_, *bare, glm::ivec2(0));
-    if (layer != 0) {
+  if (kept > 0 && bare) {
+    if (UpdateLayer(window_, *bare, glm::ivec2(0), kept) != 0) {
       glBindFramebuffer(GL_READ_FRAMEBUFFER, layer_.framebuffer());
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
       glBlitFramebuffer(0, 0, window_.x, window_.y, 0, 0, window_.x, window_.y, GL_COLOR_BUFFER_BIT,
                         GL_NEAREST);
       BindWindow();
+      DrawOverlay(glm::vec2(0.0f), kept);
       DrawFade(world, window_);
       return;
     }
@@ -261,12 +266,11 @@ void GlRenderer::DrawFlat(World& world, bool faded_out) {
   else
     scene = RenderFlatScene(world);
   if (scene != 0) {
-    // Brought up to the window with the overlay's layer over it when the
-    // overlay holds still; a changing one is drawn straight over the window.
-    const GLuint layer = still ? UpdateLayer(window_, glm::vec4(0.0f), glm::ivec2(0)) : 0;
+    // Brought up to the window with the layer over it.
+    const GLuint layer = kept > 0 ? UpdateLayer(window_, glm::vec4(0.0f), glm::ivec2(0), kept) : 0;
     BindWindow();
     DrawCopy(scene, layer);
-    if (layer == 0) DrawOverlay();
+    DrawOverlay(glm::vec2(0.0f), layer != 0 ? kept : 0);
   } else {
     DrawOverlay();
   }
@@ -288,7 +292,7 @@ void GlRenderer::DrawCardboard(World& world, bool faded_out) {
   // what either eye sees of the overlay is in it.
   const glm::ivec2 margin = glm::max(glm::abs(shifts[0]), glm::abs(shifts[1]));
   if (!faded_out && !overlay_.empty())
-    layer = UpdateLayer(eye_size + 2 * margin, glm::vec4(0.0f), margin);
+    layer = UpdateLayer(eye_size + 2 * margin, glm::vec4(0.0f), margin, overlay_.quads());
   for (int eye = 0; eye < 2; ++eye) {
     eye_pictures_[eye] = blank_texture_;
     if (faded_out || overlay_hides_scene_) continue;
@@ -315,8 +319,9 @@ std::optional<glm::vec4> GlRenderer::BareBackground(const World& world) const {
   return ClearColour(*camera.camera, e, false);
 }
 
-GLuint GlRenderer::UpdateLayer(glm::ivec2 size, glm::vec4 base, glm::ivec2 shift) {
-  if (layer_valid_ && layer_.size() == size && layer_base_ == base && layer_shift_ == shift)
+GLuint GlRenderer::UpdateLayer(glm::ivec2 size, glm::vec4 base, glm::ivec2 shift, int quads) {
+  if (layer_valid_ && layer_.size() == size && layer_base_ == base && layer_shift_ == shift &&
+      layer_quads_ == quads)
     return layer_.texture();
   if (!layer_.Resize(size, false)) return 0;
   layer_.Bind();
@@ -324,11 +329,14 @@ GLuint GlRenderer::UpdateLayer(glm::ivec2 size, glm::vec4 base, glm::ivec2 shift
   glClear(GL_COLOR_BUFFER_BIT);
   // Blended as onto the view, the layer holds the overlay's colours weighed
   // by their cover and, in alpha, how much of what is below they hide.
-  const glm::ivec2 screen = overlay_screen_;
-  overlay_screen_ = size;
-  DrawOverlay(glm::vec2(shift));
-  overlay_screen_ = screen;
-  layer_valid_ = !overlay_live_;
+  if (!overlay_.empty()) {
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    draw_calls_ += overlay_.Draw(size, glm::vec2(shift), 0, quads);
+  }
+  layer_valid_ = true;
+  layer_quads_ = quads;
   layer_base_ = base;
   layer_shift_ = shift;
   return layer_.texture();
@@ -658,7 +666,7 @@ void GlRenderer::BuildOverlay(World& world, glm::ivec2 size, std::span<const glm
   overlay_.Clear();
   overlay_screen_ = size;
   overlay_hides_scene_ = false;
-  overlay_live_ = false;
+  int live_from = std::numeric_limits<int>::max();
   // Quads that no eye sees are left out: the menu's figures walking beyond
   // the screen's edge do not change the overlay.
   glm::ivec2 reach(0);
@@ -670,7 +678,8 @@ void GlRenderer::BuildOverlay(World& world, glm::ivec2 size, std::span<const glm
       // colour, so that the layout stays visible.
       const GlTexture* texture = textures_.Picture(world, item.image->picture);
       // A camera's picture changes with every frame it is drawn.
-      if (texture != nullptr && texture->bottom_up) overlay_live_ = true;
+      const bool live = texture != nullptr && texture->bottom_up;
+      if (live) live_from = std::min(live_from, overlay_.quads());
       overlay_.AddRect(item.min, item.size, item.image->colour, texture);
       // An opaque page over the whole view (the room's notices, a loading
       // page): neither the scene nor the overlay below it need drawing.
@@ -680,6 +689,7 @@ void GlRenderer::BuildOverlay(World& world, glm::ivec2 size, std::span<const glm
       if (covers) {
         overlay_.KeepOnlyLast();
         overlay_hides_scene_ = true;
+        live_from = live ? 0 : std::numeric_limits<int>::max();
       }
       continue;
     }
@@ -707,15 +717,18 @@ void GlRenderer::BuildOverlay(World& world, glm::ivec2 size, std::span<const glm
                      bottom_left + glm::vec2(0.0f, static_cast<float>(text->size.y)), label.colour);
   }
   overlay_.Upload();
-  if (overlay_.changed() || overlay_live_) layer_valid_ = false;
+  const int same = std::min(overlay_.first_changed(), live_from);
+  still_quads_ = std::min(same, last_same_quads_);
+  last_same_quads_ = same;
+  if (layer_quads_ > same) layer_valid_ = false;
 }
 
-void GlRenderer::DrawOverlay(glm::vec2 shift) {
-  if (overlay_.empty()) return;
+void GlRenderer::DrawOverlay(glm::vec2 shift, int first) {
+  if (overlay_.empty() || first >= overlay_.quads()) return;
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  draw_calls_ += overlay_.Draw(overlay_screen_, shift);
+  draw_calls_ += overlay_.Draw(overlay_screen_, shift, first);
 }
 
 void GlRenderer::DrawFade(World& world, glm::ivec2 size) {

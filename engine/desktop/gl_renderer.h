@@ -98,10 +98,10 @@ class GlRenderer : public RenderServer {
   // What the screen cameras show when they have nothing to draw but their
   // background (a menu over a plain colour); nullopt when they have.
   std::optional<glm::vec4> BareBackground(const World& world) const;
-  // The overlay drawn over `base` into layer_ of `size`, moved by `shift`,
-  // unless the layer holds just that already; its texture, 0 if it cannot
-  // be made.
-  GLuint UpdateLayer(glm::ivec2 size, glm::vec4 base, glm::ivec2 shift);
+  // The overlay's first `quads` drawn over `base` into layer_ of `size`,
+  // moved by `shift`, unless the layer holds just that already; its
+  // texture, 0 if it cannot be made.
+  GLuint UpdateLayer(glm::ivec2 size, glm::vec4 base, glm::ivec2 shift, int quads);
   glm::ivec2 ScaledSize(glm::ivec2 size) const;
   void RenderCameras(World& world, glm::ivec2 size, int eye);
   // The flat view's cameras at the render scale: straight into the window
@@ -126,7 +126,8 @@ class GlRenderer : public RenderServer {
   // The overlay laid out in `ui_` as quads for a picture of `size`, where it
   // will be drawn moved by each of `shifts` (one an eye), and drawn.
   void BuildOverlay(World& world, glm::ivec2 size, std::span<const glm::ivec2> shifts);
-  void DrawOverlay(glm::vec2 shift = glm::vec2(0.0f));
+  // From its quad `first` on.
+  void DrawOverlay(glm::vec2 shift = glm::vec2(0.0f), int first = 0);
   // A rectangle of plain colour; ui_program_ in use.
   void DrawRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour, glm::ivec2 screen);
   void DrawFade(World& world, glm::ivec2 size);
@@ -153,11 +154,16 @@ class GlRenderer : public RenderServer {
   GlOverlayBatch help_;
   glm::ivec2 overlay_screen_{0};
   bool overlay_hides_scene_ = false;  // an opaque page of it covers the whole view
-  bool overlay_live_ = false;         // it shows a camera's picture
-  // The overlay drawn once into a picture of its own, kept while it does
-  // not change: over what base colour and moved by what shift.
+  // Its first quads that are as they were in the last two frames (a
+  // camera's picture, drawn anew each frame, never is).
+  int still_quads_ = 0;
+  int last_same_quads_ = 0;
+  // The overlay's first quads drawn once into a picture of their own, kept
+  // while they do not change: how many, over what base colour and moved by
+  // what shift.
   GlFramebuffer layer_;
   bool layer_valid_ = false;
+  int layer_quads_ = 0;
   glm::vec4 layer_base_{0.0f};
   glm::ivec2 layer_shift_{0};
   bool window_has_depth_ = false;

@@ -193,11 +193,11 @@ TEST_F(DesktopTest, AnOpaquePageOverTheWholeViewSparesTheScene) {
         }
       };
     };
-    // Three frames each: by the third a still overlay is drawn from its
+    // Four frames each: by the fourth a still overlay is drawn from its
     // layer in both.
-    Show(scene++, build(false), 3);
+    Show(scene++, build(false), 4);
     const int overlay_alone = platform_->renderer().draw_calls();
-    Show(scene++, build(true), 3);
+    Show(scene++, build(true), 4);
     const int calls = platform_->renderer().draw_calls();
     const auto pixels = Pixels();
     const glm::ivec2 centre =
@@ -272,6 +272,37 @@ TEST_F(DesktopTest, AStillOverlayIsKeptUntilItChanges) {
     if (c.box) {
       EXPECT_TRUE(Reddish(behind));
     }
+  }
+}
+
+// What changes every frame above a still overlay (the menu's selected card
+// pulsing over its page) is drawn over the layer that keeps the rest.
+TEST_F(DesktopTest, AMovingItemIsDrawnOverTheStillRest) {
+  Open();
+  Object* marker = nullptr;
+  Show(
+      1,
+      [&](World& w) {
+        AddCamera(w, {0, 0, -10}, {0, 0, 0});
+        Object* canvas = w.CreateObject("canvas");
+        canvas->Add<engine::Canvas>();
+        AddPicture(w, canvas, {40, 40}, {200, 100}, "", {0, 0, 1, 1});
+        marker = AddPicture(w, canvas, {60, 60}, {10, 10}, "", {1, 0, 0, 1});
+      },
+      4);
+  for (int step = 1; step <= 3; ++step) {
+    SCOPED_TRACE(step);
+    marker->SetPosition(glm::vec3(60.0f + 20.0f * static_cast<float>(step), 60.0f, 0.0f));
+    platform_->Frame(world_, 1.0f / 60.0f);
+    // The first move draws the page into the layer again, without the marker.
+    if (step > 1) {
+      EXPECT_EQ(platform_->renderer().draw_calls(), 1) << "the marker alone";
+    }
+    const auto& pixels = Pixels();
+    EXPECT_EQ(pixels.At(65 + 20 * step, 65), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(pixels.At(45 + 20 * step, 65), glm::ivec4(0, 0, 255, 255)) << "where it was";
+    const glm::ivec4 background = pixels.At(20, 20);
+    EXPECT_LE(std::abs(background.b - 77), 1) << "the camera's background";
   }
 }
 
