@@ -140,11 +140,13 @@ void GlOverlayBatch::Upload() {
     const Run& now = runs_[i];
     const Run& before = shown_runs_[i];
     if (now.picture != before.picture || now.first_quad != before.first_quad) {
-      first = std::min(first, static_cast<std::size_t>(std::min(now.first_quad, before.first_quad)));
+      first =
+          std::min(first, static_cast<std::size_t>(std::min(now.first_quad, before.first_quad)));
       break;
     }
     if (now.quads != before.quads) {
-      first = std::min(first, static_cast<std::size_t>(now.first_quad + std::min(now.quads, before.quads)));
+      first = std::min(
+          first, static_cast<std::size_t>(now.first_quad + std::min(now.quads, before.quads)));
       break;
     }
   }

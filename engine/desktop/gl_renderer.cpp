@@ -150,6 +150,8 @@ bool GlRenderer::Init(GlDialect dialect, std::string* error) {
       !copy_program_.Build("copy", dialect, shaders::kLensVertex, shaders::kCopyFragment, error) ||
       !copy_layer_program_.Build("copy with the overlay", dialect, shaders::kLensVertex,
                                  shaders::kCopyFragment, error, kWithLayer) ||
+      !copy_whole_program_.Build("copy pixel for pixel", dialect, shaders::kLensVertex,
+                                 shaders::kCopyFragment, error, "#define ONE_TO_ONE 1\n") ||
       !overlay_.Init(dialect, error) || !help_.Init(dialect, error))
     return false;
 
@@ -181,6 +183,8 @@ bool GlRenderer::Init(GlDialect dialect, std::string* error) {
   copy_layer_program_.Use();
   copy_layer_program_.Set("u_texture", 0);
   copy_layer_program_.Set("u_layer", 1);
+  copy_whole_program_.Use();
+  copy_whole_program_.Set("u_texture", 0);
   // A window without a depth buffer of its own has its full-size views
   // drawn off-screen and copied in.
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -249,12 +253,9 @@ void GlRenderer::DrawFlat(World& world, bool faded_out) {
   const std::optional<glm::vec4> bare =
       overlay_hides_scene_ ? glm::vec4(0.0f) : BareBackground(world);
   if (kept > 0 && bare) {
-    if (UpdateLayer(window_, *bare, glm::ivec2(0), kept) != 0) {
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, layer_.framebuffer());
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-      glBlitFramebuffer(0, 0, window_.x, window_.y, 0, 0, window_.x, window_.y, GL_COLOR_BUFFER_BIT,
-                        GL_NEAREST);
+    if (const GLuint layer = UpdateLayer(window_, *bare, glm::ivec2(0), kept); layer != 0) {
       BindWindow();
+      DrawCopy(layer, 0, true);
       DrawOverlay(glm::vec2(0.0f), kept);
       DrawFade(world, window_);
       return;
@@ -377,10 +378,11 @@ GLuint GlRenderer::RenderFlatScene(World& world) {
   return scaled_frame_.texture();
 }
 
-void GlRenderer::DrawCopy(GLuint texture, GLuint layer) {
+void GlRenderer::DrawCopy(GLuint texture, GLuint layer, bool whole) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
-  GlProgram& program = layer != 0 ? copy_layer_program_ : copy_program_;
+  GlProgram& program =
+      whole ? copy_whole_program_ : (layer != 0 ? copy_layer_program_ : copy_program_);
   program.Use();
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, layer);
@@ -745,17 +747,17 @@ void GlRenderer::DrawFade(World& world, glm::ivec2 size) {
   glBindVertexArray(0);
 }
 
-// One pass over the whole window draws both eyes through their lenses and
-// the black around them, with the overlay's layer and the fade over each
-// eye's view.
+// The black of the window, and each eye drawn through its lens over its
+// own rectangle, with the overlay's layer and the fade over its view.
 void GlRenderer::DrawLens(World& world, GLuint layer, const glm::ivec2 shifts[2],
                           glm::ivec2 margin) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
   GlProgram& program = layer != 0 ? lens_layer_program_ : lens_program_;
   program.Use();
-  program.Set("u_left", 0);
-  program.Set("u_right", 1);
+  program.Set("u_picture", 0);
   glm::vec4 k(0.0f);
   const std::vector<float>& coefficients = layout_.lens.coefficients();
   for (std::size_t i = 0; i < coefficients.size() && i < 4; ++i)
@@ -764,38 +766,36 @@ void GlRenderer::DrawLens(World& world, GLuint layer, const glm::ivec2 shifts[2]
   glm::vec4 fade = world.fade().colour();
   fade.a *= std::clamp(world.fade().cover(), 0.0f, 1.0f);
   program.Set("u_fade", fade);
-  static const char* const kViewport[2] = {"u_viewport[0]", "u_viewport[1]"};
-  static const char* const kCentre[2] = {"u_lens_centre[0]", "u_lens_centre[1]"};
-  static const char* const kPerTan[2] = {"u_pixels_per_tan[0]", "u_pixels_per_tan[1]"};
-  static const char* const kTan[2] = {"u_tan[0]", "u_tan[1]"};
-  static const char* const kLayerOffset[2] = {"u_layer_offset[0]", "u_layer_offset[1]"};
   const glm::vec2 layer_size(layer_.size());
-  for (int eye = 0; eye < 2; ++eye) {
-    const viewer::EyeLayout& lens = layout_.eyes[eye];
-    program.Set(kViewport[eye], glm::vec4(lens.viewport));
-    program.Set(kCentre[eye], lens.lens_centre);
-    program.Set(kPerTan[eye], lens.pixels_per_tan);
-    program.Set(kTan[eye], glm::vec4(lens.left, lens.right, lens.bottom, lens.top));
-    // The eye's pixel p shows the overlay's p - shift, which the layer holds
-    // at p - shift + margin.
-    if (layer != 0) program.Set(kLayerOffset[eye], glm::vec2(margin - shifts[eye]) / layer_size);
-    glActiveTexture(GL_TEXTURE0 + eye);
-    glBindTexture(GL_TEXTURE_2D, eye_pictures_[eye]);
-  }
   if (layer != 0) {
-    program.Set("u_layer", 2);
+    program.Set("u_layer", 1);
     program.Set("u_layer_scale", glm::vec2(layout_.picture_size) / layer_size);
-    glActiveTexture(GL_TEXTURE2);
+    glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, layer);
   }
+  glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(quad_vao_);
-  glDrawArrays(GL_TRIANGLES, 0, 6);
-  ++draw_calls_;
-  glBindVertexArray(0);
-  for (int unit : {2, 1, 0}) {
-    glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, 0);
+  for (int eye = 0; eye < 2; ++eye) {
+    const viewer::EyeLayout& lens = layout_.eyes[eye];
+    const glm::ivec4 viewport = lens.viewport;
+    if (viewport.z <= 0 || viewport.w <= 0) continue;
+    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+    program.Set("u_lens_centre", lens.lens_centre);
+    program.Set("u_pixels_per_tan", lens.pixels_per_tan);
+    program.Set("u_tan", glm::vec4(lens.left, lens.right, lens.bottom, lens.top));
+    // The eye's pixel p shows the overlay's p - shift, which the layer holds
+    // at p - shift + margin.
+    if (layer != 0) program.Set("u_layer_offset", glm::vec2(margin - shifts[eye]) / layer_size);
+    glBindTexture(GL_TEXTURE_2D, eye_pictures_[eye]);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    ++draw_calls_;
   }
+  glBindVertexArray(0);
+  glViewport(0, 0, window_.x, window_.y);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void GlRenderer::OpenFonts(World& world) {

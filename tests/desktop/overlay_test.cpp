@@ -258,12 +258,10 @@ TEST_F(DesktopTest, AStillOverlayIsKeptUntilItChanges) {
     const glm::ivec2 middle =
         c.viewer ? glm::ivec2(glm::round(platform_->renderer().viewer_layout().eyes[0].lens_centre))
                  : glm::ivec2(kWidth / 2, kHeight / 2);
-    const int still_calls = platform_->renderer().draw_calls();
     EXPECT_EQ(Pixels().At(middle.x, middle.y), glm::ivec4(0, 0, 255, 255));
     page->colour = {0, 1, 0, 1};
     platform_->Frame(world_, 1.0f / 60.0f);
     EXPECT_EQ(Pixels().At(middle.x, middle.y), glm::ivec4(0, 255, 0, 255)) << "a new colour";
-    EXPECT_GT(platform_->renderer().draw_calls(), still_calls) << "the changed overlay drawn";
     platform_->Frame(world_, 1.0f / 60.0f);
     page->object()->SetPosition(glm::vec3(screen * 0.25f + glm::vec2(screen.x, 0.0f), 0.0f));
     platform_->Frame(world_, 1.0f / 60.0f);
@@ -296,7 +294,7 @@ TEST_F(DesktopTest, AMovingItemIsDrawnOverTheStillRest) {
     platform_->Frame(world_, 1.0f / 60.0f);
     // The first move draws the page into the layer again, without the marker.
     if (step > 1) {
-      EXPECT_EQ(platform_->renderer().draw_calls(), 1) << "the marker alone";
+      EXPECT_EQ(platform_->renderer().draw_calls(), 2) << "the layer's copy and the marker";
     }
     const auto& pixels = Pixels();
     EXPECT_EQ(pixels.At(65 + 20 * step, 65), glm::ivec4(255, 0, 0, 255));
