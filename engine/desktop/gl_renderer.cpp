@@ -147,6 +147,9 @@ bool GlRenderer::Init(GlDialect dialect, std::string* error) {
       !lens_program_.Build("lens", dialect, shaders::kLensVertex, shaders::kLensFragment, error) ||
       !lens_layer_program_.Build("lens with the overlay", dialect, shaders::kLensVertex,
                                  shaders::kLensFragment, error, kWithLayer) ||
+      !lens_page_program_.Build("lens of the overlay", dialect, shaders::kLensVertex,
+                                shaders::kLensFragment, error,
+                                std::string(kWithLayer) + "#define ONLY_LAYER 1\n") ||
       !copy_program_.Build("copy", dialect, shaders::kLensVertex, shaders::kCopyFragment, error) ||
       !copy_layer_program_.Build("copy with the overlay", dialect, shaders::kLensVertex,
                                  shaders::kCopyFragment, error, kWithLayer) ||
@@ -755,7 +758,9 @@ void GlRenderer::DrawLens(World& world, GLuint layer, const glm::ivec2 shifts[2]
   glDisable(GL_BLEND);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
-  GlProgram& program = layer != 0 ? lens_layer_program_ : lens_program_;
+  GlProgram& program = layer == 0             ? lens_program_
+                       : overlay_hides_scene_ ? lens_page_program_
+                                              : lens_layer_program_;
   program.Use();
   program.Set("u_picture", 0);
   glm::vec4 k(0.0f);

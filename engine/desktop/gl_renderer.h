@@ -148,6 +148,7 @@ class GlRenderer : public RenderServer {
   GlProgram ui_program_;  // plain rectangles: the fade, the water's wash
   GlProgram lens_program_;
   GlProgram lens_layer_program_;
+  GlProgram lens_page_program_;
   GlProgram copy_program_;
   GlProgram copy_layer_program_;
   GlProgram copy_whole_program_;

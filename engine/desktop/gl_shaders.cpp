@@ -423,10 +423,15 @@ void main() {
     o_colour = vec4(0.0, 0.0, 0.0, 1.0);
     return;
   }
+#ifdef ONLY_LAYER
+  // An opaque page of the overlay covers the whole view.
+  vec3 colour = texture(u_layer, uv * u_layer_scale + u_layer_offset).rgb;
+#else
   vec3 colour = texture(u_picture, uv).rgb;
 #ifdef WITH_LAYER
   vec4 layer = texture(u_layer, uv * u_layer_scale + u_layer_offset);
   colour = layer.rgb + (1.0 - layer.a) * colour;
+#endif
 #endif
   o_colour = vec4(mix(colour, u_fade.rgb, u_fade.a), 1.0);
 }

@@ -52,7 +52,8 @@ extern const char* const kOverlayPlainFragment;
 // target's size) over it. It uses kLensVertex.
 extern const char* const kCopyFragment;
 // The cardboard view's lens distortion of one eye's picture, with
-// WITH_LAYER the overlay's layer over it.
+// WITH_LAYER the overlay's layer over it; with ONLY_LAYER as well, the
+// layer alone (an opaque page of it hides the view).
 extern const char* const kLensVertex;
 extern const char* const kLensFragment;
 
