@@ -153,8 +153,6 @@ bool GlRenderer::Init(GlDialect dialect, std::string* error) {
       !copy_program_.Build("copy", dialect, shaders::kLensVertex, shaders::kCopyFragment, error) ||
       !copy_layer_program_.Build("copy with the overlay", dialect, shaders::kLensVertex,
                                  shaders::kCopyFragment, error, kWithLayer) ||
-      !copy_whole_program_.Build("copy pixel for pixel", dialect, shaders::kLensVertex,
-                                 shaders::kCopyFragment, error, "#define ONE_TO_ONE 1\n") ||
       !overlay_.Init(dialect, error) || !help_.Init(dialect, error))
     return false;
 
@@ -186,8 +184,6 @@ bool GlRenderer::Init(GlDialect dialect, std::string* error) {
   copy_layer_program_.Use();
   copy_layer_program_.Set("u_texture", 0);
   copy_layer_program_.Set("u_layer", 1);
-  copy_whole_program_.Use();
-  copy_whole_program_.Set("u_texture", 0);
   // A window without a depth buffer of its own has its full-size views
   // drawn off-screen and copied in.
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -256,9 +252,13 @@ void GlRenderer::DrawFlat(World& world, bool faded_out) {
   const std::optional<glm::vec4> bare =
       overlay_hides_scene_ ? glm::vec4(0.0f) : BareBackground(world);
   if (kept > 0 && bare) {
-    if (const GLuint layer = UpdateLayer(window_, *bare, glm::ivec2(0), kept); layer != 0) {
+    if (UpdateLayer(window_, *bare, glm::ivec2(0), kept) != 0) {
+      // A copy without drawing: on a software rasteriser the cheapest.
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, layer_.framebuffer());
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+      glBlitFramebuffer(0, 0, window_.x, window_.y, 0, 0, window_.x, window_.y, GL_COLOR_BUFFER_BIT,
+                        GL_NEAREST);
       BindWindow();
-      DrawCopy(layer, 0, true);
       DrawOverlay(glm::vec2(0.0f), kept);
       DrawFade(world, window_);
       return;
@@ -381,11 +381,10 @@ GLuint GlRenderer::RenderFlatScene(World& world) {
   return scaled_frame_.texture();
 }
 
-void GlRenderer::DrawCopy(GLuint texture, GLuint layer, bool whole) {
+void GlRenderer::DrawCopy(GLuint texture, GLuint layer) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
-  GlProgram& program =
-      whole ? copy_whole_program_ : (layer != 0 ? copy_layer_program_ : copy_program_);
+  GlProgram& program = layer != 0 ? copy_layer_program_ : copy_program_;
   program.Use();
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, layer);

@@ -109,8 +109,8 @@ class GlRenderer : public RenderServer {
   // depth buffer, else into scaled_frame_, whose texture it returns.
   GLuint RenderFlatScene(World& world);
   // `texture` over the whole target, opaque, with the overlay's `layer`
-  // over it unless that is 0; `whole` when it is of the target's size.
-  void DrawCopy(GLuint texture, GLuint layer, bool whole = false);
+  // over it unless that is 0.
+  void DrawCopy(GLuint texture, GLuint layer);
   void RenderView(World& world, const CameraDraw& camera, glm::vec3 eye, glm::ivec2 size,
                   bool clear_colour, const viewer::EyeLayout* lens = nullptr);
   void SetFog(GlProgram& program, const View& view);
@@ -151,7 +151,6 @@ class GlRenderer : public RenderServer {
   GlProgram lens_page_program_;
   GlProgram copy_program_;
   GlProgram copy_layer_program_;
-  GlProgram copy_whole_program_;
   GlOverlayBatch overlay_;
   GlOverlayBatch help_;
   glm::ivec2 overlay_screen_{0};

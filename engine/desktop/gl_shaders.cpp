@@ -378,11 +378,7 @@ uniform sampler2D u_layer;
 in vec2 v_uv;
 out vec4 o_colour;
 void main() {
-#ifdef ONE_TO_ONE
-  vec3 colour = texelFetch(u_texture, ivec2(gl_FragCoord.xy), 0).rgb;
-#else
   vec3 colour = texture(u_texture, v_uv).rgb;
-#endif
 #ifdef WITH_LAYER
   // The overlay's layer, a pixel for each of the target's, holds its
   // colours already weighed by their cover.

@@ -47,9 +47,8 @@ extern const char* const kOverlayFragment;
 extern const char* const kOverlayPlainFragment;
 // A picture over the whole target, filtered as its texture is (the
 // three-dimensional view drawn at a lower resolution, brought up to the
-// window's), opaque; with ONE_TO_ONE defined, a picture of the target's
-// size read pixel for pixel; with WITH_LAYER, the overlay's layer (of the
-// target's size) over it. It uses kLensVertex.
+// window's), opaque; with WITH_LAYER defined, the overlay's layer (of the
+// target's size, read pixel for pixel) over it. It uses kLensVertex.
 extern const char* const kCopyFragment;
 // The cardboard view's lens distortion of one eye's picture, with
 // WITH_LAYER the overlay's layer over it; with ONLY_LAYER as well, the

@@ -294,7 +294,7 @@ TEST_F(DesktopTest, AMovingItemIsDrawnOverTheStillRest) {
     platform_->Frame(world_, 1.0f / 60.0f);
     // The first move draws the page into the layer again, without the marker.
     if (step > 1) {
-      EXPECT_EQ(platform_->renderer().draw_calls(), 2) << "the layer's copy and the marker";
+      EXPECT_EQ(platform_->renderer().draw_calls(), 1) << "the marker alone";
     }
     const auto& pixels = Pixels();
     EXPECT_EQ(pixels.At(65 + 20 * step, 65), glm::ivec4(255, 0, 0, 255));
