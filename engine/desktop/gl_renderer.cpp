@@ -196,6 +196,9 @@ bool GlRenderer::Init(GlDialect dialect, std::string* error) {
   while (glGetError() != GL_NO_ERROR) {
   }
   window_has_depth_ = depth_bits >= 24;
+  // The browser's canvas shows nothing of a blit into it (its drawing buffer
+  // is the browser's own): there the copy is drawn.
+  blit_to_window_ = dialect == GlDialect::Desktop33;
   instances_.Init();
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   ready_ = true;
@@ -252,13 +255,18 @@ void GlRenderer::DrawFlat(World& world, bool faded_out) {
   const std::optional<glm::vec4> bare =
       overlay_hides_scene_ ? glm::vec4(0.0f) : BareBackground(world);
   if (kept > 0 && bare) {
-    if (UpdateLayer(window_, *bare, glm::ivec2(0), kept) != 0) {
-      // A copy without drawing: on a software rasteriser the cheapest.
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, layer_.framebuffer());
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-      glBlitFramebuffer(0, 0, window_.x, window_.y, 0, 0, window_.x, window_.y, GL_COLOR_BUFFER_BIT,
-                        GL_NEAREST);
-      BindWindow();
+    if (const GLuint layer = UpdateLayer(window_, *bare, glm::ivec2(0), kept); layer != 0) {
+      if (blit_to_window_) {
+        // A copy without drawing: on a software rasteriser the cheapest.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, layer_.framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, window_.x, window_.y, 0, 0, window_.x, window_.y,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        BindWindow();
+      } else {
+        BindWindow();
+        DrawCopy(layer, 0);
+      }
       DrawOverlay(glm::vec2(0.0f), kept);
       DrawFade(world, window_);
       return;

@@ -168,6 +168,7 @@ class GlRenderer : public RenderServer {
   glm::vec4 layer_base_{0.0f};
   glm::ivec2 layer_shift_{0};
   bool window_has_depth_ = false;
+  bool blit_to_window_ = false;
   GLuint blank_texture_ = 0;  // black, for an eye whose view is hidden
   GLuint quad_vao_ = 0;
   GLuint quad_vbo_ = 0;
