@@ -66,9 +66,13 @@ class MeshRenderer : public Component {
   Surface surface = Surface::Plain;
   // Fewer triangles for when the mesh shows small: beyond `far_distance`
   // from the eye (0: never) `far_mesh` is drawn instead, or nothing when it
-  // is empty. It should reach no farther from the origin than `mesh`.
+  // is empty.
   std::shared_ptr<const Mesh> far_mesh;
   float far_distance = 0.0f;
+  // A further step down, beyond `farthest_distance` (0: never; greater than
+  // `far_distance`): `farthest_mesh`, or nothing when it is empty.
+  std::shared_ptr<const Mesh> farthest_mesh;
+  float farthest_distance = 0.0f;
   // Drawn only into the depth laid down before the colours: it stands for
   // the depth of meshes that lay down none of their own (`own_depth` off).
   bool depth_only = false;

@@ -107,7 +107,11 @@ Mesh SphereData(float radius, int segments, int rings) {
   for (int r = 0; r < rings; ++r) {
     for (int s = 0; s < segments; ++s) {
       const std::uint32_t a = r * row + s, b = a + row;
-      for (std::uint32_t k : {a, b, a + 1, a + 1, b, b + 1}) mesh.indices.push_back(k);
+      // At the poles one of the two triangles has no area: left out.
+      if (r > 0)
+        for (std::uint32_t k : {a, b, a + 1}) mesh.indices.push_back(k);
+      if (r + 1 < rings)
+        for (std::uint32_t k : {a + 1, b, b + 1}) mesh.indices.push_back(k);
     }
   }
   return mesh;

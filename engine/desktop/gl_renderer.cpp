@@ -7,6 +7,7 @@
 #include "engine/desktop/gl_shaders.h"
 #include "engine/desktop/particle_sprites.h"
 #include "engine/desktop/picture_file.h"
+#include "engine/desktop/stone_pattern.h"
 #include "engine/label_layout.h"
 #include "engine/world.h"
 
@@ -97,11 +98,36 @@ glm::vec4 ClearColour(const Camera& camera, const RenderEnvironment& environment
   return glm::vec4(glm::vec3(camera.clear_colour), 1.0f);
 }
 
+// Pixels a side of the stone's pattern: about 45 a world unit, so that a
+// joint is two or three wide and a block's edge stays sharp up close.
+constexpr int kStonePixels = 1024;
+constexpr GLint kStoneUnit = 2;  // units 0 and 1 are the lens's and the copy's pictures
+
+// The stone's pattern, repeating. Looked up at the nearest pixel, as the
+// pattern worked out per pixel was: a software rasteriser pays for every
+// texel it filters, and the pattern needs no filtering to look the same.
+GLuint MakeStoneTexture() {
+  const stone_pattern::Picture pattern = stone_pattern::Stone(kStonePixels);
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pattern.size, pattern.size, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pattern.data.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  return id;
+}
+
 // The mesh that the view draws for the run starting at `first`.
 const std::shared_ptr<const Mesh>& ShownMesh(const std::vector<MeshDraw>& draws,
                                              const DrawBatches& batches, std::uint32_t first) {
   const std::uint32_t i = batches.order[first];
-  return batches.far[i] ? draws[i].renderer->far_mesh : draws[i].renderer->mesh;
+  const MeshRenderer& renderer = *draws[i].renderer;
+  return batches.far[i] == 2   ? renderer.farthest_mesh
+         : batches.far[i] == 1 ? renderer.far_mesh
+                               : renderer.mesh;
 }
 
 void SetAttributes(bool with_colour) {
@@ -131,6 +157,7 @@ GlRenderer::~GlRenderer() {
   if (!ready_) return;
   glDeleteTextures(1, &particle_texture_);
   glDeleteTextures(1, &blank_texture_);
+  glDeleteTextures(1, &stone_texture_);
   glDeleteBuffers(1, &quad_vbo_);
   glDeleteVertexArrays(1, &quad_vao_);
   glDeleteBuffers(1, &particle_vbo_);
@@ -199,6 +226,7 @@ bool GlRenderer::Init(GlDialect dialect, std::string* error) {
   // The browser's canvas shows nothing of a blit into it (its drawing buffer
   // is the browser's own): there the copy is drawn.
   blit_to_window_ = dialect == GlDialect::Desktop33;
+  stone_texture_ = MakeStoneTexture();
   instances_.Init();
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   ready_ = true;
@@ -535,6 +563,7 @@ GlMeshPrograms::Program& GlRenderer::UseMeshProgram(const MeshDraw& draw, const 
   gl.Set("u_time", view.time);
   gl.Set("u_water_height", e.water_height);
   gl.Set("u_waves", e.wave_strength);
+  gl.Set("u_stone", kStoneUnit);
   return program;
 }
 
@@ -547,12 +576,16 @@ void GlRenderer::PrepareMeshes(World& world, std::vector<MeshDraw>& draws) {
     const float scale =
         std::max({glm::length(glm::vec3(draw.model[0])), glm::length(glm::vec3(draw.model[1])),
                   glm::length(glm::vec3(draw.model[2]))});
-    draw.radius = entry.valid ? entry.radius * scale : -1.0f;
-    if (draw.far_mesh != nullptr) {
-      meshes_.Get(draw.renderer->far_mesh, &problem);
+    float reach = entry.radius;
+    // A coarse mesh's corners may stand out a little beyond the fine one's.
+    for (const auto* step : {&draw.renderer->far_mesh, &draw.renderer->farthest_mesh}) {
+      if (*step == nullptr) continue;
+      const GlMeshCache::Entry& coarse = meshes_.Get(*step, &problem);
       if (!problem.empty())
         world.Log("far mesh of \"" + draw.renderer->object()->name() + "\": " + problem);
+      reach = std::max(reach, coarse.radius);
     }
+    draw.radius = entry.valid ? reach * scale : -1.0f;
   }
 }
 
@@ -560,6 +593,9 @@ void GlRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const DrawBatche
                             const View& view) {
   if (batches.runs.empty()) return;
   mesh_program_ = nullptr;
+  glActiveTexture(GL_TEXTURE0 + kStoneUnit);
+  glBindTexture(GL_TEXTURE_2D, stone_texture_);
+  glActiveTexture(GL_TEXTURE0);
   instances_.Upload(draws, batches.order);
   for (const DrawRun& run : batches.runs) {
     const MeshDraw& draw = draws[batches.order[run.first]];

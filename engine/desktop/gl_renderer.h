@@ -175,6 +175,7 @@ class GlRenderer : public RenderServer {
   GLuint particle_vao_ = 0;
   GLuint particle_vbo_ = 0;
   GLuint particle_texture_ = 0;
+  GLuint stone_texture_ = 0;  // stone_pattern::Stone
 
   // The three-dimensional views at the render scale (the flat one only
   // when it cannot be drawn straight into the window).

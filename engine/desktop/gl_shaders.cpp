@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/desktop/stone_pattern.h"
+
 namespace engine::desktop::shaders {
 
 // Fog and tint, shared by the scene's shaders: the water's colour closes in
@@ -82,12 +84,27 @@ uniform float u_lamp_range;
 uniform float u_time;
 uniform float u_water_height;
 uniform float u_waves;
+// The stone's pattern (stone_pattern::Stone), repeating.
+uniform mediump sampler2D u_stone;
 in vec3 v_world;
 in vec3 v_normal;
 in vec3 v_local;
 out vec4 o_colour;
 
-// A cheap hash without trigonometry: noise costs a few multiplications.
+// Whole powers by multiplication: a software rasteriser works pow() out
+// with a logarithm and an exponential, ten times the cost.
+float Pow5(float x) {
+  float x2 = x * x;
+  return x2 * x2 * x;
+}
+float Pow8(float x) {
+  float x2 = x * x;
+  float x4 = x2 * x2;
+  return x4 * x4;
+}
+
+// A cheap hash without trigonometry: noise costs a few multiplications. (A
+// software rasteriser works these out faster than it reads a texture.)
 float Hash(vec2 p) {
   vec3 q = fract(vec3(p.xyx) * 0.1031);
   q += dot(q, q.yzx + 33.33);
@@ -100,9 +117,6 @@ float Noise(vec2 p) {
   return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), f.x),
              mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0, 1.0)), f.x), f.y);
 }
-float Grain(vec2 p) {
-  return Noise(p);
-}
 
 // Light cast through moving water onto what lies below it.
 float Caustics(vec2 p) {
@@ -110,7 +124,7 @@ float Caustics(vec2 p) {
   float a = Noise(q + vec2(u_time * 0.35, u_time * 0.21));
   float b = Noise(q * 1.6 - vec2(u_time * 0.27, -u_time * 0.33) + 5.0);
   float c = 1.0 - abs(a - b) * 4.0;
-  return pow(clamp(c, 0.0, 1.0), 5.0);
+  return Pow5(clamp(c, 0.0, 1.0));
 }
 
 // Light reaching a point with normal n: from everywhere, the key light and
@@ -130,28 +144,17 @@ vec3 Light(vec3 n, vec3 world, float occlusion) {
 }
 
 // Blocks in courses on walls, flagstones on floors and ceilings; joints,
-// wear, and the dark wet band with moss where the water meets the wall.
+// wear, and the dark wet band with moss where the water meets the wall. The
+// pattern's picture holds each block's tone, its joints and its wear; one
+// look-up a pixel, whichever way the face is turned.
 vec3 Stone(vec3 base, vec3 n, out float occlusion) {
-  vec2 uv;
-  vec2 block;
-  if (abs(n.y) > 0.7) {
-    uv = v_world.xz;
-    block = vec2(2.6, 2.6);
-  } else {
-    vec2 along = normalize(vec2(-n.z, n.x));
-    uv = vec2(dot(v_world.xz, along), v_world.y);
-    block = vec2(2.8, 1.3);
-  }
-  vec2 cell = uv / block;
-  cell.x += 0.5 * mod(floor(cell.y), 2.0);
-  vec2 id = floor(cell);
-  vec2 f = fract(cell);
-  vec2 edge = min(f, 1.0 - f) * block;
-  float joint = smoothstep(0.03, 0.09, min(edge.x, edge.y));
-  float tone = 0.82 + 0.3 * Hash(id);
-  float wear = Grain(uv * 1.7);
-  vec3 colour = base * tone * (0.78 + 0.4 * wear);
-  colour *= mix(0.5, 1.0, joint);
+  bool level = abs(n.y) > 0.7;
+  vec2 along = normalize(vec2(-n.z, n.x) + vec2(1e-5, 0.0));
+  vec2 wall = vec2(dot(v_world.xz, along), v_world.y) / WALL_PERIOD;
+  vec4 texel = texture(u_stone, level ? v_world.xz / FLOOR_PERIOD : wall);
+  vec2 pattern = level ? texel.ba : texel.rg;
+  float wear = pattern.y;
+  vec3 colour = base * (pattern.x * STONE_SHADE_RANGE);
   // Corners are darker: the foot of a wall and the wall next to a floor.
   occlusion = mix(0.55, 1.0, smoothstep(0.0, 2.2, v_local.y));
 #ifdef HAS_WATER
@@ -176,11 +179,16 @@ vec4 Water(vec3 colour, float alpha, vec3 to_eye, vec3 view) {
   vec3 wn = normalize(vec3(-slope.x * u_waves, 1.0, -slope.y * u_waves));
   if (dot(wn, to_eye) < 0.0) wn = -wn;
   float facing = abs(dot(wn, view));
-  float fresnel = 0.04 + 0.96 * pow(1.0 - facing, 5.0);
+  float fresnel = 0.04 + 0.96 * Pow5(clamp(1.0 - facing, 0.0, 1.0));
   vec3 glint = vec3(0.0);
 #ifdef HAS_LAMP
   vec3 l = normalize(u_lamp_position - v_world);
-  float shine = pow(max(dot(reflect(-l, wn), view), 0.0), 90.0);
+  // The power of 90: 64 + 16 + 8 + 2.
+  float s = max(dot(reflect(-l, wn), view), 0.0);
+  float s2 = s * s;
+  float s8 = Pow8(s);
+  float s16 = s8 * s8;
+  float shine = s16 * s16 * s16 * s16 * s16 * s8 * s2;
   glint = u_lamp_colour * shine * 2.5;
 #endif
   vec3 reflected = mix(u_fog_colour * 1.6, u_lamp_colour * 0.35, 0.5);
@@ -224,10 +232,14 @@ void main() {
   colour *= light;
 #if SURFACE == 3
   // A bright rim where the surface turns away, and a soft highlight.
-  float rim = pow(1.0 - max(dot(n, view), 0.0), 2.5);
+  float turned = clamp(1.0 - dot(n, view), 0.0, 1.0);
+  float rim = turned * turned * sqrt(turned);
   colour += vec3(1.0, 0.95, 0.75) * rim * 0.55;
   vec3 h = normalize(u_light + view);
-  colour += vec3(pow(max(dot(n, h), 0.0), 40.0) * 0.35);
+  float d = max(dot(n, h), 0.0);
+  float d8 = Pow8(d);
+  float d32 = Pow8(d * d * d * d);
+  colour += vec3(d32 * d8 * 0.35);
 #endif
   o_colour = vec4(Fogged(colour, v_world), alpha);
 #endif
@@ -249,9 +261,21 @@ MeshVariant MeshVariant::For(bool unlit, int surface, bool lamp, bool water) {
   return variant;
 }
 
+namespace {
+
+std::string Vec2(glm::vec2 v) {
+  return "vec2(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ")";
+}
+
+}  // namespace
+
 std::string MeshVariantDefines(const MeshVariant& variant) {
-  if (variant.unlit) return "#define UNLIT\n";
-  std::string defines = "#define SURFACE " + std::to_string(variant.surface) + "\n";
+  namespace pattern = stone_pattern;
+  std::string defines = "#define WALL_PERIOD " + Vec2(pattern::kWallPeriod) + "\n" +
+                        "#define FLOOR_PERIOD " + Vec2(pattern::kFloorPeriod) + "\n" +
+                        "#define STONE_SHADE_RANGE " + std::to_string(pattern::kShadeRange) + "\n";
+  if (variant.unlit) return defines + "#define UNLIT\n";
+  defines += "#define SURFACE " + std::to_string(variant.surface) + "\n";
   if (variant.lamp) defines += "#define HAS_LAMP\n";
   if (variant.water) defines += "#define HAS_WATER\n";
   return defines;

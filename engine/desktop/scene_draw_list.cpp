@@ -60,6 +60,8 @@ class Gatherer {
     draw.mesh = renderer.mesh.get();
     draw.far_mesh = renderer.far_mesh.get();
     draw.far_distance = renderer.far_distance;
+    draw.farthest_mesh = renderer.farthest_mesh.get();
+    draw.farthest_distance = renderer.farthest_distance;
     draw.depth_only = renderer.depth_only;
     draw.own_depth = renderer.own_depth;
     draw.renderer = &renderer;

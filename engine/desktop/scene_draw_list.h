@@ -19,6 +19,9 @@ struct MeshDraw {
   // Drawn instead beyond `far_distance` (0: never); none: nothing drawn.
   const Mesh* far_mesh = nullptr;
   float far_distance = 0.0f;
+  // And beyond `farthest_distance` (0: never) this one.
+  const Mesh* farthest_mesh = nullptr;
+  float farthest_distance = 0.0f;
   bool depth_only = false;  // only into the depth before the colours
   bool own_depth = true;    // false: a depth-only mesh stands for it
   const MeshRenderer* renderer = nullptr;

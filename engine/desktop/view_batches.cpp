@@ -12,8 +12,8 @@ float SquaredDistance(const MeshDraw& draw, glm::vec3 eye) {
   return glm::dot(d, d);
 }
 
-bool IsFar(const MeshDraw& draw, float squared_distance) {
-  return draw.far_distance > 0.0f && squared_distance > draw.far_distance * draw.far_distance;
+bool Beyond(float limit, float squared_distance) {
+  return limit > 0.0f && squared_distance > limit * limit;
 }
 
 auto LookOf(const Mesh* mesh, const MeshDraw& d) {
@@ -27,7 +27,7 @@ void Measure(const std::vector<MeshDraw>& draws, const std::vector<std::uint32_t
   out.far.resize(draws.size());
   for (std::uint32_t i : shown) {
     out.distance[i] = SquaredDistance(draws[i], eye);
-    out.far[i] = IsFar(draws[i], out.distance[i]) ? 1 : 0;
+    out.far[i] = static_cast<std::uint8_t>(DistanceStep(draws[i], out.distance[i]));
   }
   out.order.assign(shown.begin(), shown.end());
   out.runs.clear();
@@ -44,6 +44,15 @@ void MakeRuns(DrawBatches& out, Same same) {
 }
 
 }  // namespace
+
+int DistanceStep(const MeshDraw& draw, float squared_distance) {
+  if (Beyond(draw.farthest_distance, squared_distance)) return 2;
+  return Beyond(draw.far_distance, squared_distance) ? 1 : 0;
+}
+
+const Mesh* MeshOfStep(const MeshDraw& draw, int step) {
+  return step == 2 ? draw.farthest_mesh : step == 1 ? draw.far_mesh : draw.mesh;
+}
 
 Frustum::Frustum(const glm::mat4& m) {
   const glm::mat4 t = glm::transpose(m);
@@ -69,7 +78,7 @@ void ShownIn(const Frustum& frustum, glm::vec3 eye, const std::vector<MeshDraw>&
   for (std::uint32_t i = 0; i < draws.size(); ++i) {
     const MeshDraw& d = draws[i];
     if (d.radius < 0.0f || !frustum.Sees(d.centre, d.radius)) continue;
-    if (d.far_mesh == nullptr && IsFar(d, SquaredDistance(d, eye))) continue;
+    if (MeshOfStep(d, DistanceStep(d, SquaredDistance(d, eye))) == nullptr) continue;
     shown.push_back(i);
   }
 }

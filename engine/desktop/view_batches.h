@@ -20,6 +20,11 @@ struct Frustum {
   bool Sees(glm::vec3 centre, float radius) const;
 };
 
+// Which of its meshes `draw` shows `squared_distance` from the eye, and that
+// mesh (none: nothing is drawn).
+int DistanceStep(const MeshDraw& draw, float squared_distance);
+const Mesh* MeshOfStep(const MeshDraw& draw, int step);
+
 // Consecutive entries of `DrawBatches::order` drawn in one call.
 struct DrawRun {
   std::uint32_t first = 0;
@@ -32,14 +37,14 @@ struct DrawRun {
 struct DrawBatches {
   std::vector<std::uint32_t> order;
   std::vector<DrawRun> runs;
-  // By draw index: the squared distance to the eye, and whether the draw is
-  // so far that its far mesh is drawn.
+  // By draw index: the squared distance to the eye, and which of the draw's
+  // meshes that distance shows (0 its own, 1 the far one, 2 the farthest).
   std::vector<float> distance;
   std::vector<std::uint8_t> far;
 
   // The mesh drawn for draws[i], or none.
   const Mesh* Shown(const std::vector<MeshDraw>& draws, std::uint32_t i) const {
-    return far[i] ? draws[i].far_mesh : draws[i].mesh;
+    return MeshOfStep(draws[i], far[i]);
   }
 };
 

@@ -17,8 +17,8 @@ using engine::World;
 using Kind = GameText::kind;
 namespace w = answer_widgets;
 
-constexpr glm::vec2 kPictureAt{0.0f, 110.0f};
-constexpr glm::vec2 kPictureSize{400.0f, 400.0f};
+constexpr glm::vec2 kPictureAt{0.0f, 90.0f};
+constexpr glm::vec2 kPictureSize{360.0f, 360.0f};
 
 // In the order of GameDefine::COLOR. The pictures carry their own colours.
 const char* const kWallNames[] = {"black", "blue", "green", "red", "white", "yellow"};
@@ -41,16 +41,18 @@ void BuildWallPictures(World& world, Object* column, AnswerUiManager& ui) {
 
 // Shown while the piece passes through a land tile.
 Object* BuildJumpGuide(World& world, Object* column) {
-  // Room for three lines of the readable size (44 layout pixels).
-  Object* guide = w::MakeImage(world, "JumpGuide", column, {0.0f, -405.0f}, {460.0f, 260.0f},
+  // Room for three lines of the readable size of a tall phone (52 layout
+  // pixels).
+  Object* guide = w::MakeImage(world, "JumpGuide", column, {0.0f, -400.0f}, {460.0f, 270.0f},
                                "Pictures/Answer/jump_guide", w::kOrange);
-  w::MakeText(world, "JumpGuide_Title", guide, {0.0f, 82.0f}, {440.0f, 80.0f}, Kind::SKIP,
+  w::MakeText(world, "JumpGuide_Title", guide, {0.0f, 92.0f}, {440.0f, 70.0f}, Kind::SKIP,
               {52.0f, w::kWhite, true});
-  w::MakeText(world, "JumpGuide_Text", guide, {0.0f, -42.0f}, {440.0f, 160.0f},
+  w::MakeText(world, "JumpGuide_Text", guide, {0.0f, -38.0f}, {440.0f, 186.0f},
               Kind::ANSWER_DOZO_JUMP, {44.0f, w::kWhite});
   return guide;
 }
 
+// Each caption has room for three lines of a tall phone's readable size.
 void BuildEndButtons(World& world, Object* column, AnswerSceneManager& manager) {
   struct End {
     const char* name;
@@ -61,15 +63,15 @@ void BuildEndButtons(World& world, Object* column, AnswerSceneManager& manager) 
     Object** field;
   };
   const End ends[] = {
-      {"PlayAgainButton", 220.0f, w::kGreen, "PlaySameLevel", Kind::PLAY_AGAIN,
+      {"PlayAgainButton", 255.0f, w::kGreen, "PlaySameLevel", Kind::PLAY_AGAIN,
        &manager.play_again_button},
       {"ResetButton", 40.0f, w::kTeal, "ResetThisScene", Kind::RESET, &manager.reset_button},
-      {"BackToMenuButton", -140.0f, w::kBlue, "BackToMenu", Kind::BACK_TO_MENU,
+      {"BackToMenuButton", -175.0f, w::kBlue, "BackToMenu", Kind::BACK_TO_MENU,
        &manager.back_to_menu_button},
   };
   for (const End& e : ends) {
     Object* button =
-        w::MakeCaptionedButton(world, e.name, column, {0.0f, e.y}, {460.0f, 150.0f}, e.colour,
+        w::MakeCaptionedButton(world, e.name, column, {0.0f, e.y}, {460.0f, 205.0f}, e.colour,
                                manager.object(), e.message, e.caption, {44.0f, w::kWhite, true});
     button->Add<SpreadingEffect>();
     *e.field = button;
@@ -82,13 +84,13 @@ void BuildStepColumn(World& world, AnswerSceneManager& manager, AnswerUiManager&
   Object* column = w::MakeColumn(world, "StepColumn", manager.canvas, true);
   ui.bg = w::MakeImage(world, "StepBackground", column, {0.0f, 0.0f}, w::kColumnSize,
                        "Pictures/Answer/step_bg", w::kSlate);
-  ui.step_normal = w::MakeText(world, "StepNormal", column, {0.0f, 425.0f}, {460.0f, 215.0f},
+  ui.step_normal = w::MakeText(world, "StepNormal", column, {0.0f, 412.0f}, {460.0f, 250.0f},
                                Kind::ANSWER_DESCRIPTION, {44.0f, w::kCream, true});
   BuildWallPictures(world, column, ui);
   ui.go_ahead = w::MakeImage(world, "GoAheadPicture", column, kPictureAt, kPictureSize,
                              "Pictures/Answer/go_ahead", glm::vec4(1.0f));
   AddVoice(ui.go_ahead, "go_ahead");
-  Object* guide = w::MakePlainText(world, "GuideBoard", column, {0.0f, -185.0f}, {460.0f, 160.0f},
+  Object* guide = w::MakePlainText(world, "GuideBoard", column, {0.0f, -180.0f}, {460.0f, 150.0f},
                                    {58.0f, w::kWhite, true});
   guide->Add<GuideBoard>();
   manager.guide_board = guide;

@@ -1,8 +1,5 @@
 #include "game/answer/AnswerScene.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <string>
 
 #include "engine/world.h"
@@ -12,7 +9,7 @@
 #include "game/answer/AnswerOverlay.h"
 #include "game/answer/AnswerSceneManager.h"
 #include "game/answer/AnswerUiManager.h"
-#include "game/answer/AnswerWidgets.h"
+#include "game/core/VoiceClip.h"
 #include "game/world/MapLoader.h"
 #include "game/world/MaterializeMap.h"
 
@@ -22,8 +19,6 @@ using engine::Object;
 using engine::World;
 
 constexpr float kCameraHeight = 110.0f;
-// Wide enough to take in the largest stage from the camera's height.
-constexpr float kMainFieldOfView = 75.0f;
 const glm::vec4 kSeaDeep{0.06f, 0.14f, 0.20f, 1.0f};
 
 // The line-up stands far from the ruin, out of the main camera's sight.
@@ -62,57 +57,11 @@ void AddManagerSounds(Object* map) {
   for (const std::string& clip : clips) map->Add<engine::SoundSource>()->clip = clip;
 }
 
-struct RuinView {
-  float field_of_view = kMainFieldOfView;
-  float screen_offset = 0.0f;
-};
-
-// The narrowest view from above that shows the whole ruin in the screen's
-// part the overlay leaves free: between the two columns on a sideways screen,
-// above them on an upright one, the camera being over the ruin's centre
-// (moved towards the screen's bottom on an upright one).
-RuinView RuinViewFor(World& world, const Object* map) {
-  const auto* ruin = map->Get<MaterializeMap>();
-  if (ruin == nullptr || ruin->map.blocks.empty()) return {};
-  const glm::vec3 centre = AnswerCameraController::GetMapCenterPosition(ruin->map.blocks);
-  float half_x = 0.0f, half_z = 0.0f;
-  const float hex = static_cast<float>(GameDefine::HEX_SIZE);
-  for (const Block& b : ruin->map.blocks) {
-    half_x = std::max(half_x, std::abs(b.x * hex - centre.x));
-    half_z = std::max(half_z, std::abs(b.y * hex - centre.z));
-  }
-  // A tile's reach beyond its centre, and a margin.
-  half_x = (half_x + hex) * 1.08f;
-  half_z = (half_z + hex) * 1.08f;
-  const glm::vec2 screen(world.screen_size());
-  const float aspect = screen.y > 0.0f ? screen.x / screen.y : 16.0f / 9.0f;
-  const float distance = AnswerCameraController::kCameraHeight - GameDefine::MAP_BOTTOM_HEIGHT;
-  // The angle spans the screen's height. Sideways, the columns take a quarter
-  // of the width at each side: half of the width is the ruin's room. Upright,
-  // the ruin has the whole width and the share of the height above the
-  // columns.
-  float tangent = 0.0f;
-  float share = 1.0f;
-  if (!answer_widgets::IsUpright(screen)) {
-    tangent = std::max(half_z / distance, half_x / (distance * aspect * 0.5f));
-  } else {
-    share = std::max(answer_widgets::RuinHeightShare(screen), 0.1f);
-    tangent = std::max(half_x / (distance * aspect), half_z / (distance * share));
-  }
-  RuinView view;
-  view.field_of_view = std::clamp(2.0f * glm::degrees(std::atan(tangent)), 20.0f, kMainFieldOfView);
-  // The free part's middle stands (1 - share) / 2 of the screen's height
-  // above the screen's middle.
-  const float half_height = distance * std::tan(glm::radians(view.field_of_view) * 0.5f);
-  view.screen_offset = (1.0f - share) * half_height;
-  return view;
-}
-
-// The ruin view: the camera over the ruin's centre and a backdrop below it.
-void SetUpRuinView(World& world, Object* camera, const Object* map) {
+// The ruin view: the camera, fitted to the ruin when the scene starts (the
+// map is read once the scene is built), and a backdrop below the ruin.
+void SetUpRuinView(World& world, Object* camera) {
   auto* lens = camera->Get<engine::Camera>();
-  const RuinView view = RuinViewFor(world, map);
-  lens->field_of_view = view.field_of_view;
+  lens->field_of_view = AnswerCameraController::kWidestView;
   lens->clear_colour = kSeaDeep;
   Object* backdrop = world.CreateObject("RuinBackdrop");
   auto* renderer = backdrop->Add<engine::MeshRenderer>();
@@ -121,7 +70,6 @@ void SetUpRuinView(World& world, Object* camera, const Object* map) {
   renderer->unlit = true;
   auto* controller = camera->Add<AnswerCameraController>();
   controller->bg = backdrop;
-  controller->screen_offset = view.screen_offset;
 }
 
 // The creature line-up on its meadow and the camera that films it; returns
@@ -169,7 +117,7 @@ void BuildAnswerScene(World& world) {
   Object* camera = BuildMainCamera(world);
   AddManagerSounds(map);
   auto* manager = map->Add<AnswerSceneManager>();
-  SetUpRuinView(world, camera, map);
+  SetUpRuinView(world, camera);
   Object* dozo_camera = BuildLineUp(world, *manager);
 
   AnswerUiManager& ui = answer_overlay::BuildCanvas(world, *manager, dozo_camera);

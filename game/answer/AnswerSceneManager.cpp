@@ -63,7 +63,10 @@ const engine::MessageTable* AnswerSceneManager::Messages() const {
 
 void AnswerSceneManager::ReadyNextLapa() {
   SetActive(next_lapa_button, true);
-  if (AnswerUiManager* ui = Ui()) ui->HideAllPictures();
+  if (AnswerUiManager* ui = Ui()) {
+    ui->HideAllPictures();
+    SetActive(ui->step_normal, true);
+  }
   SetActive(repeat_button, dozo_number != -1);
   if (auto* label = dozo_id_text ? dozo_id_text->Get<engine::Label>() : nullptr)
     label->text = std::to_string(dozo_number + 2);
@@ -112,8 +115,12 @@ void AnswerSceneManager::Success() {
   PlaySound(kSuccessSound);
   StartSequence(WaitForFlyingEnd());
   if (canvas) canvas->SendMessage("HideAllJudgmentButtons");
-  // The question's panel goes with its buttons: the rescue has the screen.
-  if (AnswerUiManager* ui = Ui()) SetActive(ui->step_judgment, false);
+  // The question's panel goes with its buttons, and the number with them:
+  // the rescue has the screen.
+  if (AnswerUiManager* ui = Ui()) {
+    SetActive(ui->step_judgment, false);
+    SetActive(ui->dozo_badge, false);
+  }
 }
 
 void AnswerSceneManager::Failure() {
@@ -245,11 +252,14 @@ engine::Sequence AnswerSceneManager::WaitForFlyingEnd() {
   if (dozo_generator) dozo_generator->SendMessage("FlyAsOrder");
   PlaySound(kFlySound);
   co_await engine::Seconds{3.0f};
-  if (AnswerUiManager* ui = Ui()) ui->SwitchStepJudgment(false);
+  // The creatures are aboard: their picture goes, the beam goes out and the
+  // saucer flies off over the top of the screen.
+  if (AnswerUiManager* ui = Ui()) {
+    ui->SwitchStepJudgment(false);
+    SetActive(ui->dozo_display, false);
+  }
   SetActive(text_game_clear, true);
   PlaySound(kGameClearSound);
-  // The creatures are aboard: the beam goes out and the saucer flies off
-  // over the top of the screen.
   SetActive(ufo_beam, false);
   if (ufo) {
     engine::TweenSpec away;

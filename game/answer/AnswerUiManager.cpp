@@ -18,6 +18,9 @@ void AnswerUiManager::OnSceneStart() {
     wall_rest_x_[i] = walls[i] ? walls[i]->LocalPosition().x : 0.0f;
   HideAllPictures();
   SwitchStepJudgment(false);
+  // The opening panel says it first; the column repeats it from the first
+  // creature on.
+  SetActive(step_normal, false);
 }
 
 const engine::MessageTable* AnswerUiManager::Messages() const {

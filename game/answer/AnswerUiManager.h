@@ -37,7 +37,9 @@ class AnswerUiManager : public engine::Behaviour {
   engine::Object* btn_yes = nullptr;
   engine::Object* btn_no = nullptr;
   engine::Object* btn_last_repeat = nullptr;
-  // The number label on the creature picture.
+  // The number badge on the creature picture, and its label. The badge
+  // gives way to the saucer in the rescue.
+  engine::Object* dozo_badge = nullptr;
   engine::Object* dozo_id_text = nullptr;
   // The creature last shown on the picture; -1 at start.
   int previous_dozo_number = -1;

@@ -121,11 +121,19 @@ engine::Mesh MakeMouth() {
 
 engine::Mesh MakeShadowDisc() {
   // Stacked discs, each smaller one darker: a shadow with a soft edge.
+  // Seen from afar a flat rod is only its two caps, each darkening the
+  // ground once: the coarse shadows are those caps alone, with no sides.
   engine::Mesh m;
   const float radii[] = {1.9f, 1.55f, 1.2f, 0.85f};
+  constexpr int kFarCorners = 5;
   for (int i = 0; i < 4; ++i) {
     const float y = 0.012f + 0.004f * static_cast<float>(i);
-    cs::AddRod(m, vec3(0.0f, y, 0.0f), vec3(0.0f, y + 0.002f, 0.0f), radii[i]);
+    if (cs::CoarseStep() == 0) {
+      cs::AddRod(m, vec3(0.0f, y, 0.0f), vec3(0.0f, y + 0.002f, 0.0f), radii[i]);
+    } else {
+      cs::AddDisc(m, y, radii[i], kFarCorners);
+      cs::AddDisc(m, y + 0.002f, radii[i], kFarCorners);
+    }
   }
   return m;
 }

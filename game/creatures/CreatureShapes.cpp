@@ -1,5 +1,6 @@
 #include "game/creatures/CreatureShapes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
@@ -14,16 +15,28 @@ constexpr int kRodSegments = 12;
 constexpr int kCoarseBallSegments = 5;
 constexpr int kCoarseBallRings = 3;
 constexpr int kCoarseRodSegments = 5;
+constexpr int kCoarsestBallSegments = 4;
+constexpr int kCoarsestBallRings = 2;
+constexpr int kCoarsestRodSegments = 3;
 
-int coarse_scopes = 0;
+int coarse_step = 0;
+
+// The mesh of the coarseness in force: `meshes` fine, coarse and coarsest.
+const engine::Mesh& Pick(const engine::Mesh (&meshes)[3]) {
+  return meshes[coarse_step];
+}
 
 }  // namespace
 
-CoarseShapes::CoarseShapes() {
-  ++coarse_scopes;
+int CoarseStep() {
+  return coarse_step;
+}
+
+CoarseShapes::CoarseShapes(int step) : before_(coarse_step) {
+  coarse_step = std::clamp(step, 0, 2);
 }
 CoarseShapes::~CoarseShapes() {
-  --coarse_scopes;
+  coarse_step = before_;
 }
 
 glm::quat TurnFromUp(glm::vec3 direction) {
@@ -52,31 +65,45 @@ void AddPiece(engine::Mesh& out, const engine::Mesh& piece, glm::vec3 offset, gl
 }
 
 void AddBall(engine::Mesh& out, glm::vec3 centre, float radius, glm::vec3 stretch, glm::quat turn) {
-  static const engine::Mesh fine = engine::shapes::SphereData(1.0f, kBallSegments, kBallRings);
-  static const engine::Mesh coarse =
-      engine::shapes::SphereData(1.0f, kCoarseBallSegments, kCoarseBallRings);
-  AddPiece(out, coarse_scopes > 0 ? coarse : fine, centre, stretch * radius, turn);
+  static const engine::Mesh balls[3] = {
+      engine::shapes::SphereData(1.0f, kBallSegments, kBallRings),
+      engine::shapes::SphereData(1.0f, kCoarseBallSegments, kCoarseBallRings),
+      engine::shapes::SphereData(1.0f, kCoarsestBallSegments, kCoarsestBallRings)};
+  AddPiece(out, Pick(balls), centre, stretch * radius, turn);
 }
 
 void AddRod(engine::Mesh& out, glm::vec3 from, glm::vec3 to, float radius) {
-  static const engine::Mesh fine = engine::shapes::CylinderData(1.0f, 1.0f, kRodSegments);
-  static const engine::Mesh coarse = engine::shapes::CylinderData(1.0f, 1.0f, kCoarseRodSegments);
+  static const engine::Mesh rods[3] = {
+      engine::shapes::CylinderData(1.0f, 1.0f, kRodSegments),
+      engine::shapes::CylinderData(1.0f, 1.0f, kCoarseRodSegments),
+      engine::shapes::CylinderData(1.0f, 1.0f, kCoarsestRodSegments)};
   const glm::vec3 along = to - from;
-  AddPiece(out, coarse_scopes > 0 ? coarse : fine, from,
-           glm::vec3(radius, glm::length(along), radius), TurnFromUp(along));
+  AddPiece(out, Pick(rods), from, glm::vec3(radius, glm::length(along), radius), TurnFromUp(along));
 }
 
 void AddSpike(engine::Mesh& out, glm::vec3 base, glm::vec3 tip, float radius) {
-  static const engine::Mesh fine = *engine::shapes::Cone(1.0f, 1.0f, kRodSegments);
-  static const engine::Mesh coarse = *engine::shapes::Cone(1.0f, 1.0f, kCoarseRodSegments);
+  static const engine::Mesh spikes[3] = {*engine::shapes::Cone(1.0f, 1.0f, kRodSegments),
+                                         *engine::shapes::Cone(1.0f, 1.0f, kCoarseRodSegments),
+                                         *engine::shapes::Cone(1.0f, 1.0f, kCoarsestRodSegments)};
   const glm::vec3 along = tip - base;
-  AddPiece(out, coarse_scopes > 0 ? coarse : fine, base,
-           glm::vec3(radius, glm::length(along), radius), TurnFromUp(along));
+  AddPiece(out, Pick(spikes), base, glm::vec3(radius, glm::length(along), radius),
+           TurnFromUp(along));
 }
 
 void AddBox(engine::Mesh& out, glm::vec3 centre, glm::vec3 size, glm::quat turn) {
   static const engine::Mesh unit = engine::shapes::BoxData(glm::vec3(1.0f));
   AddPiece(out, unit, centre, size, turn);
+}
+
+void AddDisc(engine::Mesh& out, float y, float radius, int segments) {
+  const auto base = static_cast<std::uint32_t>(out.positions.size());
+  for (int i = 0; i < segments; ++i) {
+    const float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(segments);
+    out.positions.push_back(glm::vec3(radius * std::cos(a), y, radius * std::sin(a)));
+    out.normals.push_back(glm::vec3(0.0f, 1.0f, 0.0f));
+  }
+  for (int i = 1; i + 1 < segments; ++i)
+    for (int k : {0, i, i + 1}) out.indices.push_back(base + static_cast<std::uint32_t>(k));
 }
 
 }  // namespace creature_shapes

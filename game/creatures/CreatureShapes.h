@@ -17,13 +17,19 @@ glm::quat TurnFromUp(glm::vec3 direction);
 glm::quat Turn(float degrees, glm::vec3 axis);
 
 // While one lives, balls, rods and spikes are cut in fewer faces: the
-// meshes drawn when a creature shows small.
+// meshes drawn when a creature shows small (`step` 1), or only a few pixels
+// tall (2).
+// The coarseness in force: 0 (fine), 1 or 2.
+int CoarseStep();
 class CoarseShapes {
  public:
-  CoarseShapes();
+  explicit CoarseShapes(int step = 1);
   ~CoarseShapes();
   CoarseShapes(const CoarseShapes&) = delete;
   CoarseShapes& operator=(const CoarseShapes&) = delete;
+
+ private:
+  int before_;
 };
 
 // Adds `piece`, scaled by `scale`, turned by `turn`, then moved by `offset`.
@@ -37,5 +43,7 @@ void AddRod(engine::Mesh& out, glm::vec3 from, glm::vec3 to, float radius);
 // A cone with its base at `base` and its point at `tip`.
 void AddSpike(engine::Mesh& out, glm::vec3 base, glm::vec3 tip, float radius);
 void AddBox(engine::Mesh& out, glm::vec3 centre, glm::vec3 size, glm::quat turn = kNoTurn);
+// A flat polygon of `segments` corners at height `y`, facing up.
+void AddDisc(engine::Mesh& out, float y, float radius, int segments);
 
 }  // namespace creature_shapes

@@ -23,21 +23,31 @@ MeshPtr Share(engine::Mesh mesh) {
 // Beyond this distance from the eye a creature is a few dozen pixels tall
 // at most: its parts are drawn with their coarse meshes.
 constexpr float kCoarseFrom = 50.0f;
+// Beyond this one is some fifteen pixels tall on a 720-pixel screen: a few
+// faces a part are enough.
+constexpr float kCoarsestFrom = 110.0f;
 
 // A part's mesh, and the coarse one drawn when it shows small.
 struct PartMesh {
   MeshPtr fine;
   MeshPtr far;
   float far_distance = kCoarseFrom;
+  MeshPtr farthest;
+  float farthest_distance = kCoarsestFrom;
 };
 
-// Builds a part's mesh with `make` twice: finely, and coarsely.
+// Builds a part's mesh with `make` three times: finely, coarsely, and more
+// coarsely still.
 template <typename Make>
 PartMesh Cut(Make make) {
   PartMesh part;
   part.fine = Share(make());
-  creature_shapes::CoarseShapes coarse;
-  part.far = Share(make());
+  {
+    creature_shapes::CoarseShapes coarse(1);
+    part.far = Share(make());
+  }
+  creature_shapes::CoarseShapes coarsest(2);
+  part.farthest = Share(make());
   return part;
 }
 
@@ -50,6 +60,8 @@ Object* MakeShown(World& world, const std::string& name, const PartMesh& mesh, g
   renderer->mesh = mesh.fine;
   renderer->far_mesh = mesh.far;
   renderer->far_distance = mesh.far_distance;
+  renderer->farthest_mesh = mesh.farthest;
+  renderer->farthest_distance = mesh.farthest_distance;
   renderer->colour = colour;
   renderer->surface = surface;
   return o;
@@ -111,6 +123,7 @@ void RegisterFace() {
   PartMesh mouth = Cut(creature_models::MakeMouth);
   // Its beads are then a pixel or less: not drawn.
   mouth.far = nullptr;
+  mouth.farthest = nullptr;
   engine::Resources::RegisterTemplate(PartPath("face", 0), [=](World& world) {
     Object* face = MakeShown(world, "face_0", eyes, creature_models::kEyeDark, nullptr,
                              engine::Surface::Plain);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "engine/world.h"
@@ -33,7 +34,13 @@ void BuildCreditScene(engine::World& world) {
     c->reference_height = 1920.0f;
     c->match_width = screen.x * 1920.0f < screen.y * 1080.0f;
   }
-  const glm::vec2 panel_size = upright ? glm::vec2(1020.0f, 1640.0f) : glm::vec2(1760.0f, 860.0f);
+  // A phone wider than 16:9 gives the two columns its extra width: the
+  // readable size grows with such a screen and the longer roles need it.
+  const float layout_width =
+      upright ? 1080.0f : std::max(1920.0f, 1080.0f * screen.x / std::max(1.0f, screen.y));
+  const glm::vec2 panel_size = upright
+                                   ? glm::vec2(1020.0f, 1640.0f)
+                                   : glm::vec2(std::min(layout_width - 160.0f, 2240.0f), 860.0f);
   const float top = panel_size.y * 0.5f;
   Object* panel = w::MakeImage(world, "CreditPanel", canvas, {0.0f, upright ? 80.0f : 20.0f},
                                panel_size, "Pictures/Menu/credit_panel", w::kPanelColour);
@@ -44,9 +51,10 @@ void BuildCreditScene(engine::World& world) {
   const int first_role = static_cast<int>(Kind::CREDIT_VERNO_ROLE);
   const int rows = upright ? 10 : 5;
   const float row_height = upright ? 130.0f : 125.0f;
-  const float width = upright ? 940.0f : 820.0f;
+  const float width = upright ? 940.0f : panel_size.x * 0.5f - 60.0f;
+  const float column_x = panel_size.x * 0.5f - 450.0f;
   for (int i = 0; i < 10; ++i) {
-    const float x = upright ? 0.0f : (i < 5 ? -430.0f : 430.0f);
+    const float x = upright ? 0.0f : (i < 5 ? -column_x : column_x);
     const float y = top - 190.0f - row_height * static_cast<float>(i % rows);
     const auto role = static_cast<Kind>(first_role + 2 * i);
     const auto name = static_cast<Kind>(first_role + 2 * i + 1);

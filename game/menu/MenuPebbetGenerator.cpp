@@ -1,5 +1,7 @@
 #include "game/menu/MenuPebbetGenerator.h"
 
+#include <algorithm>
+
 #include "engine/random.h"
 #include "engine/world.h"
 #include "game/menu/MenuWidgets.h"
@@ -11,6 +13,11 @@ constexpr glm::vec2 kStandInSize{72.0f, 96.0f};
 
 }  // namespace
 
+float MenuPebbetGenerator::RowY(glm::vec2 screen) {
+  const float short_side = std::min(screen.x, screen.y);
+  return kRowY * std::min(1.0f, short_side / 720.0f);
+}
+
 void MenuPebbetGenerator::OnSceneStart() {
   if (!pebbet_base || !pebbet_base->Parent()) {
     world().Log("MenuPebbetGenerator on '" + object()->name() +
@@ -20,7 +27,8 @@ void MenuPebbetGenerator::OnSceneStart() {
   const int width = world().screen_size().x;
   const int step = width / 9;
   for (int i = 0; i < kFigureCount; ++i) {
-    CreatePebbet(glm::vec2(static_cast<float>(width + step + i * step), kRowY));
+    CreatePebbet(glm::vec2(static_cast<float>(width + step + i * step),
+                           RowY(glm::vec2(world().screen_size()))));
   }
 }
 

@@ -12,7 +12,10 @@
 class MenuPebbetGenerator : public engine::Behaviour {
  public:
   static constexpr int kFigureCount = 45;
+  // The row's feet stand this many screen pixels up, on a screen smaller
+  // than 720 pixels both ways as high as they would on one of 1280x720.
   static constexpr float kRowY = 40.0f;
+  static float RowY(glm::vec2 screen);
 
   std::string seed_sprite;
   // The figures become its siblings.

@@ -1,9 +1,11 @@
 #include "game/menu/MenuScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/world.h"
 #include "game/menu/ArrowController.h"
+#include "game/menu/MenuLayout.h"
 #include "game/menu/MenuPages.h"
 #include "game/menu/MenuPebbetGenerator.h"
 #include "game/menu/MenuSceneManager.h"
@@ -17,23 +19,34 @@ using engine::World;
 using Kind = GameText::kind;
 namespace w = menu_widgets;
 
-// The title logos at the top left; the menu shows the one of its language.
-void BuildLogos(World& world, Object* canvas, MenuSceneManager* m) {
-  const char* names[] = {"logo_jp", "logo_en"};
-  for (const char* name : names) {
-    Object* logo =
-        w::MakeImage(world, name, canvas, {310.0f, -95.0f}, {540.0f, 150.0f},
-                     std::string("Pictures/Menu/") + name, w::kTitleColour, {0.0f, 1.0f});
-    w::MakeText(world, std::string(name) + "_Title", logo, {0.0f, 0.0f}, {520.0f, 130.0f},
-                Kind::TITLE, w::TextStyle{56.0f, w::kInkColour, true});
-    logo->SetActive(false);
-  }
-  m->logo_jp = canvas->FindChild("logo_jp");
-  m->logo_en = canvas->FindChild("logo_en");
+// The title and the links: sideways in a column at the left, upright in a
+// band at the top. The band hides the pages sliding under it.
+Object* BuildHeader(World& world, Object* canvas, const menu_layout::Frame& f) {
+  const glm::vec2 size = f.header_size;
+  return w::MakeImage(world, "Header", canvas, {0.5f * size.x, -0.5f * size.y}, size, "",
+                      w::kSeaColour, {0.0f, 1.0f});
 }
 
-// The game's pages and the credits, at the top right, on every menu page.
-void BuildLinks(World& world, Object* canvas, MenuSceneManager* m) {
+// The title logos at the top; the menu shows the one of its language.
+void BuildLogos(World& world, Object* header, MenuSceneManager* m, const menu_layout::Frame& f) {
+  const char* names[] = {"logo_jp", "logo_en"};
+  const glm::vec2 size{std::min(540.0f, f.header_size.x - 2.0f * menu_layout::kMargin), 150.0f};
+  for (const char* name : names) {
+    Object* logo = w::MakeImage(world, name, header,
+                                {0.0f, 0.5f * f.header_size.y - menu_layout::kMargin - 75.0f}, size,
+                                std::string("Pictures/Menu/") + name, w::kTitleColour);
+    w::MakeText(world, std::string(name) + "_Title", logo, {0.0f, 0.0f},
+                size - glm::vec2(40.0f, 30.0f), Kind::TITLE,
+                w::TextStyle{menu_layout::kTitleText, w::kInkColour, true});
+    logo->SetActive(false);
+  }
+  m->logo_jp = header->FindChild("logo_jp");
+  m->logo_en = header->FindChild("logo_en");
+}
+
+// The game's pages and the credits, under the logo: sideways one under the
+// other, upright two rows of two, the privacy policy's long name the widest.
+void BuildLinks(World& world, Object* header, MenuSceneManager* m, const menu_layout::Frame& f) {
   struct Link {
     const char* name;
     Kind caption;
@@ -45,15 +58,29 @@ void BuildLinks(World& world, Object* canvas, MenuSceneManager* m) {
       {"Link_Privacy", Kind::PRIVACY, &MenuSceneManager::OpenBrowserPrivacy},
       {"CreditButton", Kind::CREDIT, &MenuSceneManager::MoveToCredit},
   };
-  float x = -970.0f;
-  for (const Link& link : links) {
-    auto action = link.action;
-    Object* b = w::MakeButton(world, link.name, canvas, {x, -72.0f}, {250.0f, 80.0f},
-                              "Pictures/Menu/button_link", w::kLinkColour,
-                              m->Tap([m, action] { (m->*action)(); }), {1.0f, 1.0f});
-    w::MakeText(world, std::string(link.name) + "_Caption", b, {0.0f, 0.0f}, {240.0f, 70.0f},
-                link.caption, w::TextStyle{28.0f, w::kBodyColour, true});
-    x += 270.0f;
+  constexpr float kGap = 16.0f;
+  const float m2 = 2.0f * menu_layout::kMargin;
+  const float inner = f.header_size.x - m2;
+  const float top = 0.5f * f.header_size.y - menu_layout::kMargin - 150.0f - menu_layout::kMargin;
+  const float left = -0.5f * f.header_size.x + menu_layout::kMargin;
+  for (int i = 0; i < 4; ++i) {
+    glm::vec2 at;
+    glm::vec2 size{inner, f.finger};
+    if (f.upright) {
+      const int row = i / 2;
+      const float share = row == 0 ? 0.5f : (i == 2 ? 0.63f : 0.37f);
+      size.x = share * (inner - kGap);
+      const float x = (i % 2 == 0) ? left : left + inner - size.x;
+      at = {x + 0.5f * size.x, top - static_cast<float>(row) * (f.finger + kGap) - 0.5f * f.finger};
+    } else {
+      at = {0.0f, top - static_cast<float>(i) * (f.finger + kGap) - 0.5f * f.finger};
+    }
+    auto action = links[i].action;
+    Object* b = w::MakeButton(world, links[i].name, header, at, size, "Pictures/Menu/button_link",
+                              w::kLinkColour, m->Tap([m, action] { (m->*action)(); }));
+    w::MakeText(world, std::string(links[i].name) + "_Caption", b, {0.0f, 0.0f},
+                size - glm::vec2(20.0f, 10.0f), links[i].caption,
+                w::TextStyle{menu_layout::kBodyText, w::kBodyColour, true});
   }
 }
 
@@ -70,14 +97,11 @@ Object* BuildArrow(World& world, Object* canvas, MenuSceneManager* m, bool right
   return arrow;
 }
 
-// The dots stand above the walking figures: their row's feet are 40 screen
-// pixels up (60 layout pixels on the smallest window) and the tallest figure
-// is 106 layout pixels high.
-constexpr float kPageDotsY = 180.0f;
-
-void BuildPageDots(World& world, Object* canvas, MenuSceneManager* m, int pages) {
-  Object* row =
-      w::MakeUi(world, "PageDots", canvas, {0.0f, kPageDotsY}, glm::vec2(0.0f), {0.5f, 0.0f});
+// The dots under the pages, above the walking figures.
+void BuildPageDots(World& world, Object* canvas, MenuSceneManager* m, int pages,
+                   const menu_layout::Frame& f) {
+  Object* row = w::MakeUi(world, "PageDots", canvas, {f.page_centre.x, f.dots_y}, glm::vec2(0.0f),
+                          {0.5f, 0.0f});
   auto* indicator = row->Add<PageIndicator>();
   indicator->manager = m;
   for (int i = 0; i < pages; ++i) {
@@ -93,8 +117,9 @@ void BuildPageDots(World& world, Object* canvas, MenuSceneManager* m, int pages)
 void BuildMenuScene(World& world) {
   world.CreateObject("Main Camera")->Add<engine::Camera>()->clear_colour = w::kSeaColour;
   Object* canvas = w::MakeCanvas(world, "MenuCanvas");
-  // The pages have no room yet for texts at a phone's readable size.
-  canvas->Get<engine::Canvas>()->readable_text = false;
+  const glm::vec2 screen(world.screen_size());
+  menu_layout::FitCanvas(*canvas->Get<engine::Canvas>(), screen);
+  const menu_layout::Frame frame = menu_layout::FrameFor(screen, world.readable_font_size());
 
   Object* manager_object = world.CreateObject("MenuSceneManager");
   // Source 0 is kept free; 1 page forward and credits, 2 page back, 3 start.
@@ -103,19 +128,24 @@ void BuildMenuScene(World& world) {
   manager_object->Add<engine::SoundSource>()->clip = "Sound/menu_page_back";
   manager_object->Add<engine::SoundSource>()->clip = "Sound/menu_game_start";
   auto* m = manager_object->Add<MenuSceneManager>();
+  m->page_spacing = frame.page_spacing;
 
-  BuildLogos(world, canvas, m);
-  BuildLinks(world, canvas, m);
-
-  Object* container = w::MakeUi(world, "PageContainer", canvas, {0.0f, -20.0f});
-  menu_pages::PageContext ctx{world, container, m};
+  // The container slides from x 0; its holder puts the pages in their place.
+  Object* holder = w::MakeUi(world, "PageHolder", canvas, frame.page_centre);
+  Object* container = w::MakeUi(world, "PageContainer", holder, {0.0f, 0.0f});
+  menu_pages::PageContext ctx{world, container, m, frame};
   Object* first = menu_pages::BuildStagePage(ctx, 0);
   menu_pages::BuildTimePage(ctx, 1);
   menu_pages::BuildAdditionalPage(ctx, 2);
   menu_pages::BuildCardsPage(ctx, 3);
-  menu_pages::BuildLogPage(ctx, 4);
+  menu_pages::BuildJumpPage(ctx, 4);
+  menu_pages::BuildLogPage(ctx, 5);
   Object* summary = nullptr;
-  menu_pages::BuildSummaryPage(ctx, 5, summary);
+  menu_pages::BuildSummaryPage(ctx, 6, summary);
+
+  Object* header = BuildHeader(world, canvas, frame);
+  BuildLogos(world, header, m, frame);
+  BuildLinks(world, header, m, frame);
 
   // The figures' row rides with the first page, so it slides with the pages
   // without becoming a page itself.
@@ -125,7 +155,7 @@ void BuildMenuScene(World& world) {
   figures->seed_sprite = "Pictures/Menu/pebbet";
   figures->pebbet_base = base;
 
-  BuildPageDots(world, canvas, m, container->ChildCount());
+  BuildPageDots(world, canvas, m, container->ChildCount(), frame);
   m->page_controller = container;
   m->summary = summary;
   m->arrow_left = BuildArrow(world, canvas, m, false);

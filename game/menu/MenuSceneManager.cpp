@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "engine/world.h"
 #include "game/core/Condition.h"
@@ -20,6 +21,7 @@ constexpr int kGameStart = 3;
 }  // namespace
 
 void MenuSceneManager::OnSceneStart() {
+  laid_out_for_ = world().screen_size();
   SetUpLogo();
   ResetConditionParams();
   audio_sources = object()->GetAll<engine::SoundSource>();
@@ -27,11 +29,30 @@ void MenuSceneManager::OnSceneStart() {
     world().Log("MenuSceneManager on '" + object()->name() + "': needs 4 sound sources, has " +
                 std::to_string(audio_sources.size()));
   }
-  if (arrow_right) arrow_right->SendMessage("Bounce", true);
+  const int resume = std::exchange(resume_page_, -1);
+  if (resume > 0 && IsExistNextPage(resume)) {
+    current_page = resume;
+    const glm::vec3 p = page_controller->LocalPosition();
+    page_controller->SetLocalPosition({static_cast<float>(resume) * -page_spacing, p.y, p.z});
+    // The summary's rows are ready from the first frame on.
+    refresh_summary_ = current_page == page_controller->ChildCount() - 1;
+    BounceArrows();
+  } else if (arrow_right) {
+    arrow_right->SendMessage("Bounce", true);
+  }
 }
 
 void MenuSceneManager::OnFrame() {
+  if (std::exchange(refresh_summary_, false) && summary) summary->BroadcastMessage("UpdateSummary");
+  LayOutAgainIfTurned();
   Flick();
+}
+
+void MenuSceneManager::LayOutAgainIfTurned() {
+  if (world().screen_size() == laid_out_for_) return;
+  laid_out_for_ = world().screen_size();
+  resume_page_ = current_page;
+  world().LoadScene(static_cast<int>(SCENE::MENU));
 }
 
 const engine::MessageTable* MenuSceneManager::Messages() const {
@@ -123,14 +144,15 @@ bool MenuSceneManager::IsExistNextPage(int next_page_num) const {
 void MenuSceneManager::MovePagesObject(int target_page_num) {
   engine::TweenSpec slide;
   slide.property = engine::TweenProperty::LocalX;
-  slide.to = static_cast<float>(target_page_num) * -kPageSpacing;
+  slide.to = static_cast<float>(target_page_num) * -page_spacing;
   slide.duration = kSlideSeconds;
   slide.ease = engine::Ease::OutCirc;
   world().Animate(page_controller, slide);
 }
 
 void MenuSceneManager::BounceArrows() {
-  if (arrow_right) arrow_right->SendMessage("Bounce", current_page < kLastPage);
+  const int last = page_controller ? page_controller->ChildCount() - 1 : 0;
+  if (arrow_right) arrow_right->SendMessage("Bounce", current_page < last);
   if (arrow_left) arrow_left->SendMessage("Bounce", current_page > 0);
 }
 

@@ -18,16 +18,14 @@ class SoundSource;
 // practice, the credits or one of the game's own web pages.
 class MenuSceneManager : public engine::Behaviour {
  public:
-  static constexpr float kPageSpacing = 1500.0f;
   static constexpr float kSlideSeconds = 0.4f;
   // A stroke must run further than this, mainly sideways, to turn a page.
   static constexpr float kFlickPixels = 30.0f;
-  // The page with the summary and the start buttons.
-  static constexpr int kLastPage = 5;
-
   enum class Direction { None, Right, Left };
 
-  // Set in the scene.
+  // Set in the scene. The pages stand `page_spacing` apart in the page
+  // controller; the last one has the summary and the start buttons.
+  float page_spacing = 1500.0f;
   engine::Object* page_controller = nullptr;
   engine::Object* summary = nullptr;
   engine::Object* arrow_right = nullptr;
@@ -70,6 +68,9 @@ class MenuSceneManager : public engine::Behaviour {
   std::string GamePageUrl(const std::string& file) const;
 
  private:
+  // When the screen turns or changes its size, the menu is built again for
+  // it and opens on the page it showed.
+  void LayOutAgainIfTurned();
   void SetUpLogo();
   void ResetConditionParams();
   void Flick();
@@ -81,4 +82,9 @@ class MenuSceneManager : public engine::Behaviour {
   void PlaySound(int source);
   void ChangeScene(GameDefine::SCENE scene, GameDefine::TRANSITION transition);
   void OpenGamePage(const std::string& file);
+
+  glm::ivec2 laid_out_for_{0};
+  bool refresh_summary_ = false;
+  // The page to open on after the menu was built again; -1: the first.
+  static inline int resume_page_ = -1;
 };

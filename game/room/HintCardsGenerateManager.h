@@ -30,6 +30,12 @@ class HintCardsGenerateManager : public engine::Behaviour {
   std::string hint_card_seed;
   engine::Object* page = nullptr;
   engine::Object* button = nullptr;
+  // The cards' room on the page, in pixels above the row's point: below the
+  // page's text and above its button. The cards keep wholly within it,
+  // smaller where they must, centred in it; none when band_top is not above
+  // band_bottom.
+  float band_top = 0.0f;
+  float band_bottom = 0.0f;
 
   void OnEnable() override;
   void OnSceneStart() override;
@@ -41,5 +47,8 @@ class HintCardsGenerateManager : public engine::Behaviour {
  private:
   void GenerateCards();
   void GiveUp(const std::string& error);
+  std::vector<engine::Object*> Cards() const;
   void PlaceInTwoRows(float w);
+  // Moves a single row to the band's middle, smaller if it is too high.
+  void FitRowInBand();
 };

@@ -54,10 +54,12 @@ void PageController::ShowPage(GUIDANCE page_type) {
   const char* name = PageName(page_type);
   world().events().Emit("page", {{"page", name ? name : "none"}});
   if (page) page->SetActive(true);
+  if (reticle) reticle->SetActive(page == nullptr);
 }
 
 void PageController::DeleteAllPages() {
   HideAll();
+  if (reticle) reticle->SetActive(true);
   world().events().Emit("page", {{"page", "none"}});
 }
 

@@ -10,6 +10,9 @@ class PageController : public engine::Behaviour {
   engine::Object* page_challenge = nullptr;
   engine::Object* page_hint = nullptr;
   engine::Object* page_generating = nullptr;
+  // The gaze's reticle at the view's centre: hidden while a page is up, so
+  // that it never lies over the page's text or cards.
+  engine::Object* reticle = nullptr;
 
   const engine::MessageTable* Messages() const override;
 

@@ -109,7 +109,8 @@ Object* BuildChallengePage(World& w, Object* canvas, Object* manager, const Layo
        GameText::kind::CHALLENGE_CARD, l.Font(72), room_look::kPageTitle);
   Picture(w, "Cards", page, glm::vec2(0.0f, l.Y(80)), glm::vec2(900, 420) * l.s,
           room_look::kChallengeCardsPicture, glm::vec4(1.0f));
-  Text(w, "Text", page, glm::vec2(0.0f, l.Y(-250)), l.TextBox(160, 3, 48),
+  // Two sentences, each of two lines on a tall phone.
+  Text(w, "Text", page, glm::vec2(0.0f, l.Y(-245)), l.TextBox(160, 4, 48),
        GameText::kind::USE_CHALLENGE, l.Font(48), room_look::kPageText);
   Button(w, "ChallengeNextButton", page, glm::vec2(0.0f, l.Y(-420)), glm::vec2(160) * l.s,
          room_look::kNextButtonPicture, room_look::kButton, manager, "MoveToHint");
@@ -127,9 +128,12 @@ Object* BuildHintPage(World& w, Object* canvas, Object* manager, const Layout& l
   Text(w, "Text", page, glm::vec2(0.0f, text_y), text, GameText::kind::USE_HINT, l.Font(48),
        room_look::kPageText);
   // The cards stand in a row centred on this point.
-  Object* row = Ui(w, "CardRow", page, glm::vec2(0.0f, l.Y(-40)), glm::vec2(0.0f));
+  const float row_y = l.Y(-40);
+  Object* row = Ui(w, "CardRow", page, glm::vec2(0.0f, row_y), glm::vec2(0.0f));
+  const glm::vec2 button_size = glm::vec2(160) * l.s;
+  const float button_y = l.Y(-420);
   Object* button =
-      Button(w, "HintNextButton", page, glm::vec2(0.0f, l.Y(-420)), glm::vec2(160) * l.s,
+      Button(w, "HintNextButton", page, glm::vec2(0.0f, button_y), button_size,
              room_look::kNextButtonPicture, room_look::kButton, manager, "MoveToVisoro");
   button->SetActive(false);
   Object* cards = w.CreateObject("HintCards", page);
@@ -138,6 +142,10 @@ Object* BuildHintPage(World& w, Object* canvas, Object* manager, const Layout& l
   generator->hint_card_seed = room_templates::kHintCardSeed;
   generator->page = row;
   generator->button = button;
+  // Between the text's box (room for all its lines) and the button, so that
+  // two rows of a large stage never cover the text.
+  generator->band_top = text_y - text.y * 0.5f - l.Margin() - row_y;
+  generator->band_bottom = button_y + button_size.y * 0.5f + l.Margin() - row_y;
   return page;
 }
 

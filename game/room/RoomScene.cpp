@@ -3,6 +3,7 @@
 #include "engine/world.h"
 #include "game/core/VoiceClip.h"
 #include "game/room/LookUpInfoGenerator.h"
+#include "game/room/PageController.h"
 #include "game/room/RoomLook.h"
 #include "game/room/RoomOverlay.h"
 #include "game/room/RoomSceneManager.h"
@@ -55,7 +56,9 @@ void BuildRoomScene(engine::World& world) {
   room_scenery::BuildStoneRoom(world);
   room_scenery::BuildTuvrelKun(world);
 
-  BuildCamera(world, room_overlay::BuildHud(world));
+  const room_overlay::Hud hud = room_overlay::BuildHud(world);
+  BuildCamera(world, hud);
+  if (auto* pages = manager->canvas->Get<PageController>()) pages->reticle = hud.reticle;
 
   engine::Object* windows = world.CreateObject("WindowGenerator");
   windows->Add<WindowGenerator>()->window_seed = room_templates::kWindowSeed;

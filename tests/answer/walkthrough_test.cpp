@@ -106,7 +106,8 @@ TEST_F(WalkthroughTest, ButtonsLeadThroughAllThreeCreaturesToTheJudgment) {
 }
 
 // YES: the saucer at once, its beam after 0.7 s, the creatures fly from
-// 1.3 s on, one a second, the title from 4.3 s to 7.3 s, then the end.
+// 1.3 s on, one a second, the title from 4.3 s to 7.3 s (their picture gone),
+// then the end.
 TEST_F(WalkthroughTest, SuccessPlaysTheRescue) {
   LoadAnswer(1);
   AnswerSceneManager& m = Manager();
@@ -128,6 +129,7 @@ TEST_F(WalkthroughTest, SuccessPlaysTheRescue) {
   EXPECT_EQ(ClipsOf("Map").back(), "Sound/ufo_fly");
   Seconds(3.0);
   EXPECT_TRUE(Active(m.text_game_clear));
+  EXPECT_FALSE(Active(Ui().dozo_display));
   EXPECT_FALSE(Active(Ui().step_judgment));
   EXPECT_TRUE(Active(Ui().step_normal));
   EXPECT_EQ(ClipsOf("Map").back(), "Sound/game_clear");
@@ -141,9 +143,9 @@ TEST_F(WalkthroughTest, SuccessPlaysTheRescue) {
   EXPECT_FALSE(AnswerUiManager::IsPictureShown(Ui().bg));
 }
 
-// The rescue has the screen: the question's panel goes with YES, the saucer
-// flies off over the top when the title comes, and at the end only the end
-// buttons are left, no saucer and no guidance.
+// The rescue has the screen: the question's panel and the number badge go with
+// YES, the saucer flies off over the top when the title comes, and at the end
+// only the end buttons are left, no saucer and no guidance.
 TEST_F(WalkthroughTest, TheRescueClearsTheScreenForTheEndButtons) {
   LoadAnswer(1);
   AnswerSceneManager& m = Manager();
@@ -151,6 +153,7 @@ TEST_F(WalkthroughTest, TheRescueClearsTheScreenForTheEndButtons) {
   m.ShowJudment();
   TapShown(Ui().btn_yes);
   EXPECT_FALSE(Active(Ui().step_judgment));
+  EXPECT_FALSE(Active(Ui().dozo_badge));
   Seconds(1.3 + 3.0);
   ASSERT_TRUE(Active(m.ufo));
   EXPECT_FALSE(Active(m.ufo_beam));

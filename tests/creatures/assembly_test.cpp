@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -51,6 +52,44 @@ TEST_F(AssemblyTest, EveryPartTemplateHasItsLocators) {
   EXPECT_NE(world_.Copy("Game/shadow")->Get<ShadowManager>(), nullptr);
   EXPECT_NE(world_.Copy("dizuradu")->Get<DozoDozoGenerator>(), nullptr);
   EXPECT_TRUE(log_.empty());
+}
+
+// Each step farther off draws no more triangles of any part (a box stays a
+// box) and fewer of the creatures as a whole.
+TEST_F(AssemblyTest, EveryPartIsCutMoreCoarselyAtEachStepFartherOff) {
+  std::size_t fine = 0, far = 0, farthest = 0;
+  std::vector<std::string> paths = {"dizuradu/face/0", "Game/shadow"};
+  for (const char* part : {"leg", "body", "arm", "horn"})
+    for (int kind = 0; kind < (std::string(part) == "arm" ? 5 : 10); ++kind)
+      paths.push_back(std::string("dizuradu/") + part + "/" + std::to_string(kind));
+  for (const std::string& path : paths) {
+    Object* copy = world_.Copy(path);
+    std::vector<const engine::MeshRenderer*> renderers;
+    std::vector<const Object*> open = {copy};
+    while (!open.empty()) {
+      const Object* o = open.back();
+      open.pop_back();
+      if (const auto* r = o->Get<engine::MeshRenderer>()) renderers.push_back(r);
+      open.insert(open.end(), o->Children().begin(), o->Children().end());
+    }
+    ASSERT_FALSE(renderers.empty()) << path;
+    for (const engine::MeshRenderer* r : renderers) {
+      const std::string what = path + " " + r->object()->name();
+      EXPECT_GT(r->farthest_distance, r->far_distance) << what;
+      if (r->farthest_mesh == nullptr) {
+        EXPECT_EQ(r->far_mesh, nullptr) << what << ": only a part left out afar has none";
+        continue;
+      }
+      ASSERT_NE(r->far_mesh, nullptr) << what;
+      EXPECT_LE(r->far_mesh->indices.size(), r->mesh->indices.size()) << what;
+      EXPECT_LE(r->farthest_mesh->indices.size(), r->far_mesh->indices.size()) << what;
+      fine += r->mesh->indices.size();
+      far += r->far_mesh->indices.size();
+      farthest += r->farthest_mesh->indices.size();
+    }
+  }
+  EXPECT_LT(far, fine * 2 / 3);
+  EXPECT_LT(farthest, far * 2 / 3);
 }
 
 TEST_F(AssemblyTest, RingOfLegsStartsHalfAStepFromForward) {

@@ -17,7 +17,7 @@ using engine::desktop::Grouping;
 using engine::desktop::MeshDraw;
 using engine::desktop::ShownIn;
 
-const Mesh kRock, kLeaf, kFarLeaf;
+const Mesh kRock, kLeaf, kFarLeaf, kFarthestLeaf;
 constexpr glm::vec4 kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr glm::vec4 kGreen{0.1f, 0.8f, 0.2f, 1.0f};
 
@@ -109,6 +109,31 @@ TEST(ViewBatches, BeyondItsFarDistanceADrawGroupsWithTheFarMeshesCopies) {
   EXPECT_EQ(Runs(b), (std::vector<std::vector<std::uint32_t>>{{0}, {1, 2}}));
   EXPECT_EQ(b.Shown(draws, 0), &kLeaf);
   EXPECT_EQ(b.Shown(draws, 1), &kFarLeaf);
+}
+
+TEST(ViewBatches, EachDistanceStepShowsItsOwnMeshAndAnEmptyStepNothing) {
+  struct Case {
+    float z;
+    bool farthest_mesh;
+    const Mesh* shown;  // none: left out
+  } cases[] = {
+      {10, true, &kLeaf},  {70, true, &kFarLeaf},  {95, true, &kFarthestLeaf},
+      {10, false, &kLeaf}, {70, false, &kFarLeaf}, {95, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    std::vector<MeshDraw> draws = {Draw(kLeaf, {0, 0, c.z})};
+    draws[0].far_mesh = &kFarLeaf;
+    draws[0].far_distance = 50.0f;
+    draws[0].farthest_mesh = c.farthest_mesh ? &kFarthestLeaf : nullptr;
+    draws[0].farthest_distance = 90.0f;
+    std::vector<std::uint32_t> shown;
+    ShownIn(LookingAlongZ(), glm::vec3(0.0f), draws, shown);
+    ASSERT_EQ(shown.size(), c.shown != nullptr ? 1u : 0u) << "at " << c.z;
+    if (c.shown == nullptr) continue;
+    DrawBatches b;
+    BatchSolid(draws, shown, glm::vec3(0.0f), Grouping::Look, b);
+    EXPECT_EQ(b.Shown(draws, 0), c.shown) << "at " << c.z;
+  }
 }
 
 }  // namespace

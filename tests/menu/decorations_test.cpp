@@ -30,7 +30,7 @@ TEST_F(MenuTest, FiguresLineTheBottomBeyondTheFirstScreen) {
     EXPECT_LE(r, 1.1f);
     EXPECT_FLOAT_EQ(figure->Get<engine::Image>()->colour.g, r + 0.3f);
   }
-  EXPECT_EQ(Manager().page_controller->ChildCount(), 6);  // no figure became a page
+  EXPECT_EQ(Manager().page_controller->ChildCount(), 7);  // no figure became a page
 }
 
 class ArrowTest : public MenuTest {

@@ -114,6 +114,9 @@ class MenuTest : public testing::Test {
   // Taps a button where it shows on the screen, then lets slides finish.
   void TapOn(const std::string& name) {
     const glm::vec2 at = Centre(name);
+    const glm::vec2 screen(world_.screen_size());
+    ASSERT_TRUE(at.x >= 0.0f && at.y >= 0.0f && at.x <= screen.x && at.y <= screen.y)
+        << name << " is off the screen";
     ASSERT_NE(world_.ButtonAt(at), nullptr) << "nothing to tap at " << name;
     Touch(true, false, at);
     Touch(false, true, at);

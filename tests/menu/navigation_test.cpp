@@ -45,6 +45,8 @@ class NavigationTest : public MenuTest {
     BootToMenu();
   }
   float ContainerX() { return Manager().page_controller->LocalPosition().x; }
+  float Spacing() { return Manager().page_spacing; }
+  int Last() { return Manager().page_controller->ChildCount() - 1; }
   // A stroke across the middle of the screen, `dx` pixels sideways.
   void FlickBy(float dx, float dy = 0.0f) {
     Stroke({960.0f, 540.0f}, {960.0f + dx, 540.0f + dy});
@@ -57,17 +59,18 @@ TEST_F(NavigationTest, FlicksTurnPagesAndStopAtBothEnds) {
   EXPECT_EQ(Manager().current_page, 0);
   EXPECT_TRUE(SoundsOf("MenuSceneManager").empty());
 
-  for (int page = 1; page <= 5; ++page) {
+  ASSERT_EQ(Last(), 6);
+  for (int page = 1; page <= Last(); ++page) {
     FlickBy(-300.0f);
     EXPECT_EQ(Manager().current_page, page);
-    EXPECT_FLOAT_EQ(ContainerX(), -1500.0f * page);
+    EXPECT_FLOAT_EQ(ContainerX(), -Spacing() * page);
   }
   FlickBy(-300.0f);  // to the left on the last page
-  EXPECT_EQ(Manager().current_page, 5);
-  EXPECT_EQ(SoundsOf("MenuSceneManager"), std::vector<int>(5, 1));
+  EXPECT_EQ(Manager().current_page, Last());
+  EXPECT_EQ(SoundsOf("MenuSceneManager"), std::vector<int>(Last(), 1));
 
   FlickBy(300.0f);
-  EXPECT_EQ(Manager().current_page, 4);
+  EXPECT_EQ(Manager().current_page, Last() - 1);
   EXPECT_EQ(SoundsOf("MenuSceneManager").back(), 2);
 }
 
@@ -82,8 +85,8 @@ TEST_F(NavigationTest, ShortVerticalAndDiagonalStrokesAndTapsMoveNothing) {
 TEST_F(NavigationTest, TheSlideEasesOutAndCanBeTurnedBackMidway) {
   Manager().MoveRright();
   Frames(13);  // 0.2 s of the 0.4 s slide, well past half way with the ease-out
-  EXPECT_LT(ContainerX(), -1100.0f);
-  EXPECT_GT(ContainerX(), -1500.0f);
+  EXPECT_LT(ContainerX(), -0.73f * Spacing());
+  EXPECT_GT(ContainerX(), -Spacing());
   Manager().MoveLeft();
   Frames(26);
   EXPECT_FLOAT_EQ(ContainerX(), 0.0f);
@@ -95,25 +98,25 @@ TEST_F(NavigationTest, ArrowsAreToldAfterEveryMove) {
   auto* right_spy = right->Add<MessageSpy>("Bounce");
   auto* left_spy = left->Add<MessageSpy>("Bounce");
   auto last = [](MessageSpy* spy) { return std::get<bool>(spy->args.back()); };
-  for (int page = 1; page <= 5; ++page) {
+  for (int page = 1; page <= Last(); ++page) {
     Manager().MoveRright();
     ASSERT_EQ(right_spy->args.size(), static_cast<std::size_t>(page));
     ASSERT_EQ(left_spy->args.size(), static_cast<std::size_t>(page));
-    EXPECT_EQ(last(right_spy), page < 5) << page;
+    EXPECT_EQ(last(right_spy), page < Last()) << page;
     EXPECT_TRUE(last(left_spy)) << page;
   }
-  for (int page = 4; page >= 0; --page) {
+  for (int page = Last() - 1; page >= 0; --page) {
     Manager().MoveLeft();
     EXPECT_TRUE(last(right_spy)) << page;
     EXPECT_EQ(last(left_spy), page > 0) << page;
   }
   Manager().MoveLeft();  // refused: no message
-  EXPECT_EQ(left_spy->args.size(), 10u);
+  EXPECT_EQ(left_spy->args.size(), static_cast<std::size_t>(2 * Last()));
 }
 
 TEST_F(NavigationTest, EveryArrivalAtTheLastPageRefreshesTheSummaryOnce) {
   auto* spy = Manager().summary->Add<MessageSpy>("UpdateSummary");
-  for (int i = 0; i < 4; ++i) Manager().MoveRright();
+  for (int i = 0; i < Last() - 1; ++i) Manager().MoveRright();
   EXPECT_TRUE(spy->args.empty());
   Manager().MoveRright();
   EXPECT_EQ(spy->args.size(), 1u);
@@ -122,6 +125,30 @@ TEST_F(NavigationTest, EveryArrivalAtTheLastPageRefreshesTheSummaryOnce) {
   EXPECT_EQ(spy->args.size(), 1u);
   Manager().MoveRright();
   EXPECT_EQ(spy->args.size(), 2u);
+}
+
+TEST_F(NavigationTest, TurningTheScreenLaysTheMenuOutForItOnTheSamePage) {
+  Manager().MoveRright();
+  Manager().MoveRright();
+  Frames(30);
+  world_.set_screen_size({1080, 1920});
+  Frames(2);
+  EXPECT_EQ(Manager().current_page, 2);
+  EXPECT_FLOAT_EQ(Spacing(), 1080.0f);  // the upright layout is 1080 wide
+  EXPECT_FLOAT_EQ(ContainerX(), -2.0f * Spacing());
+  // The page shown fills the screen's width but for its margins.
+  auto page = world_.UiScreenRect(*Find("Page_ExtraLooks"));
+  ASSERT_TRUE(page.has_value());
+  EXPECT_NEAR(page->min.x, 30.0f, 1.0f);
+  EXPECT_NEAR(page->size.x, 1020.0f, 1.0f);
+
+  // Back sideways on the last page, its summary is filled in again.
+  while (Manager().current_page < Last()) Manager().MoveRright();
+  world_.set_screen_size({1920, 1080});
+  Frames(2);
+  EXPECT_EQ(Manager().current_page, Last());
+  EXPECT_FLOAT_EQ(Spacing(), 1920.0f);
+  EXPECT_FALSE(Find("Summary_Time_Text")->Get<engine::Label>()->text.empty());
 }
 
 TEST_F(NavigationTest, StartGameSetsTheTimesAndGoesToTheRoom) {

@@ -39,11 +39,12 @@ TEST_F(ScriptedPlayerTest, ChangesEverySettingAndStartsAGameAndThePractice) {
   NextPageByArrow();
   TapOn("ChallengeCardButton");
   TapOn("HintCardButton");
+  NextPageByArrow();
   TapOn("Sensitivity_HAND_HELD");
   NextPageByFlick();
-  EXPECT_EQ(Manager().current_page, 4);
-  NextPageByArrow();
   EXPECT_EQ(Manager().current_page, 5);
+  NextPageByArrow();
+  EXPECT_EQ(Manager().current_page, 6);
   EXPECT_EQ(Text("Summary_Level_Text"), "Medium");
   EXPECT_EQ(Text("Summary_Time_Text"), "40sec");
   EXPECT_EQ(Text("Summary_Additional_Text"), "1");
@@ -59,7 +60,7 @@ TEST_F(ScriptedPlayerTest, ChangesEverySettingAndStartsAGameAndThePractice) {
   EXPECT_GE(Condition::selected_level, 300);  // a fresh NORMAL map
   EXPECT_LE(Condition::selected_level, 599);
 
-  for (int i = 0; i < 5; ++i) NextPageByArrow();
+  for (int i = 0; i < 6; ++i) NextPageByArrow();
   TapOn("StartButton");
   ExpectRoomWithLong();
   EXPECT_EQ(Condition::stage_complexity, 1);
@@ -72,7 +73,7 @@ TEST_F(ScriptedPlayerTest, ChangesEverySettingAndStartsAGameAndThePractice) {
 
   SceneLoader::Find()->ChangeScene(GameDefine::SCENE::MENU, GameDefine::TRANSITION::BASIC);
   WaitForScene(GameDefine::SCENE::MENU);
-  for (int i = 0; i < 5; ++i) NextPageByFlick();
+  for (int i = 0; i < 6; ++i) NextPageByFlick();
   TapOn("PracticeButton");
   ExpectRoomWithLong();
   EXPECT_EQ(Condition::selected_level, 0);

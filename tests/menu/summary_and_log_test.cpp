@@ -20,7 +20,8 @@ class SummaryTest : public MenuTest {
     WaitForScene(GameDefine::SCENE::MENU);
   }
   void ToLastPage() {
-    while (Manager().current_page < 5) Manager().MoveRright();
+    while (Manager().current_page < Manager().page_controller->ChildCount() - 1)
+      Manager().MoveRright();
   }
   std::string Text(const std::string& row) {
     return Find(row + "_Text")->Get<engine::Label>()->text;

@@ -28,6 +28,7 @@ class Visit {
     while (Now() < seconds - 1e-6) {
       room.Frames(1);
       Collect();
+      if (AnyPageShown() && room.Find("Reticle")->ActiveInHierarchy()) reticle_over_page = true;
       if (!press_buttons) continue;
       Press("PageChallenge", "ChallengeNextButton");
       Press("PageHint", "HintNextButton");
@@ -52,6 +53,8 @@ class Visit {
 
   RoomWorld room;
   std::vector<Shown> shown;
+  // The gaze's reticle showed over a page at some frame.
+  bool reticle_over_page = false;
 
  private:
   void Collect() {
@@ -116,8 +119,10 @@ TEST(Guidance, PagesRunInTheOrderTheSettingsAsk) {
     }
     EXPECT_NEAR(shown.front().at, 0.0, kFrame);
     // Over: no page, the music stopped, the frame rate may drop; the screen
-    // uncovers on the room.
+    // uncovers on the room. The reticle, hidden under every page, is back.
     EXPECT_FALSE(visit.AnyPageShown());
+    EXPECT_FALSE(visit.reticle_over_page);
+    EXPECT_TRUE(visit.room.Find("Reticle")->ActiveInHierarchy());
     const auto music = visit.Sounds("RoomSceneManager", 0);
     ASSERT_EQ(music.size(), 2u);
     EXPECT_EQ(music[0]["op"], "play");

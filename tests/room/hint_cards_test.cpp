@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ class HintCardsTest : public testing::Test {
     button->Add<engine::UiRect>();
     Object* cards = w.CreateObject("cards", page);
     cards->Add<MapLoader>();
-    auto* generator = cards->Add<HintCardsGenerateManager>();
+    generator = cards->Add<HintCardsGenerateManager>();
     generator->hint_card_seed = room_templates::kHintCardSeed;
     generator->page = row;
     generator->button = button;
@@ -63,7 +64,23 @@ class HintCardsTest : public testing::Test {
   static std::string Picture(const Object* card) { return card->Get<engine::Image>()->picture; }
   static float Width() { return kScreenWidth / 6.3f; }
 
+  // Each card's extent in the row's pixels.
+  struct Box {
+    float left, right, bottom, top;
+  };
+  std::vector<Box> Boxes() const {
+    std::vector<Box> boxes;
+    for (Object* card : cards) {
+      const glm::vec2 at = card->Get<engine::UiRect>()->AnchoredPosition();
+      const glm::vec2 half =
+          card->Get<engine::UiRect>()->size * glm::vec2(card->LocalScale()) * 0.5f;
+      boxes.push_back({at.x - half.x, at.x + half.x, at.y - half.y, at.y + half.y});
+    }
+    return boxes;
+  }
+
   RoomWorld room;
+  HintCardsGenerateManager* generator = nullptr;
   Object* page = nullptr;
   Object* row = nullptr;
   Object* button = nullptr;
@@ -129,6 +146,44 @@ TEST_F(HintCardsTest, EightCardsGoInTwoRowsOnTheScreen) {
   EXPECT_NEAR(face_up_at[cards.back()], 8.0, 1.5 / 60);
   EXPECT_NEAR(button_at, 9.0, 1.5 / 60);
   EXPECT_EQ(Picture(cards[6]), room_look::kCardCurvePicture);
+}
+
+// Between the page's text and its button: the cards keep within the band
+// they are given, one row or two, centred in it, smaller where it is low.
+TEST_F(HintCardsTest, TheCardsKeepWithinTheirBand) {
+  struct Case {
+    int level;
+    std::size_t cards;
+    float top, bottom;
+  };
+  const Case cases[] = {{5, 5, 120.0f, -90.0f}, {8, 8, 100.0f, -150.0f}, {8, 8, 400.0f, -300.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "level " << c.level << ", band " << c.top << ".." << c.bottom);
+    for (Object* card : room.CopiesOf(room_templates::kHintCardSeed)) room.world.Destroy(card);
+    page->SetActive(false);
+    room.Frames(1);
+    generator->band_top = c.top;
+    generator->band_bottom = c.bottom;
+    ShowPageFor(c.level, 0.1);
+    ASSERT_EQ(cards.size(), c.cards);
+    const std::vector<Box> boxes = Boxes();
+    float top = -1e9f, bottom = 1e9f;
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_LE(boxes[k].top, c.top + 1e-3f);
+      EXPECT_GE(boxes[k].bottom, c.bottom - 1e-3f);
+      EXPECT_GE(boxes[k].left, -kScreenWidth / 2.0f);
+      EXPECT_LE(boxes[k].right, kScreenWidth / 2.0f);
+      EXPECT_LE(cards[k]->LocalScale().x, 0.8f);
+      if (k > 0 && boxes[k].left > boxes[k - 1].left) {
+        EXPECT_GT(boxes[k].left, boxes[k - 1].right);  // apart in the row
+      }
+      top = std::max(top, boxes[k].top);
+      bottom = std::min(bottom, boxes[k].bottom);
+    }
+    EXPECT_NEAR(top + bottom, c.top + c.bottom, 1e-2f);
+  }
 }
 
 // The room reads the map as the ruin builder does: what the look would refuse,
