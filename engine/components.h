@@ -94,6 +94,9 @@ class Text3D : public Component {
   std::string text;
   glm::vec4 colour{1.0f};
   float character_size = 1.0f;
+  // Drawn over whatever is nearer in its place (a board that turns with the
+  // head and must stay readable); otherwise hidden by it.
+  bool in_front = false;
 };
 
 // The picture a particle is drawn with: a soft dot, a tongue of flame
@@ -112,9 +115,11 @@ class ParticleSystem : public Component {
   // How the particles fly and fade; the game's templates fill these.
   // Lengths are in start sizes, so that a system grown bigger keeps its
   // shape. Emitted from a disc of radius `spread` across their direction,
-  // which is up or, with `along_forward`, the emitter's forward axis.
+  // which is up or, with `along_forward`, the emitter's forward axis; with
+  // `from_rim`, from near its edge only (a ring).
   bool along_forward = false;
   float spread = 0.35f;
+  bool from_rim = false;
   // Speed along the direction and away from the disc's centre (negative:
   // toward the middle), per second.
   glm::vec2 speed{1.2f, 2.2f};
@@ -138,9 +143,10 @@ class ParticleSystem : public Component {
   // The particle's length over its width: a flame stands upright, other
   // shapes lie along their flight (a droplet's streak).
   float stretch = 1.0f;
-  // Particles that rise above this world height are gone (bubbles at the
-  // water's surface).
+  // Particles that rise above `ceiling` or fall below `floor` (world
+  // heights) are gone: bubbles and droplets at the water's surface.
   float ceiling = 1e30f;
+  float floor = -1e30f;
 };
 
 class Collider : public Component {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/desktop/gl_shaders.h"
 #include "engine/desktop/particle_sprites.h"
 #include "engine/desktop/picture_file.h"
@@ -18,6 +20,8 @@ namespace {
 constexpr const char* kWithLayer = "#define WITH_LAYER 1\n";
 // Pixels of a line of three-dimensional text's texture.
 constexpr int kText3DPixels = 128;
+// How far, in those pixels, the shadow of a text drawn in front lies.
+constexpr float kText3DShadow = 5.0f;
 constexpr int kHelpPixels = 20;
 constexpr int kPurgeEveryFrames = 300;
 // Stone meshes at least this large (the farthest vertex from their origin,
@@ -643,13 +647,25 @@ void GlRenderer::DrawTexts(const View& view) {
     // The text faces along the forward axis: read from there, its letters
     // run toward the object's -x.
     const float per_pixel = draw.text->character_size / static_cast<float>(kText3DPixels);
-    const glm::mat4 model = draw.model * glm::mat4(glm::vec4(-texture->size.x * per_pixel, 0, 0, 0),
-                                                   glm::vec4(0, texture->size.y * per_pixel, 0, 0),
-                                                   glm::vec4(0, 0, 1, 0), glm::vec4(0, 0, 0, 1));
+    const glm::mat4 quad(glm::vec4(-texture->size.x * per_pixel, 0, 0, 0),
+                         glm::vec4(0, texture->size.y * per_pixel, 0, 0), glm::vec4(0, 0, 1, 0),
+                         glm::vec4(0, 0, 0, 1));
+    const glm::mat4 model = draw.model * quad;
+    glBindTexture(GL_TEXTURE_2D, texture->id);
+    if (draw.text->in_front) {
+      // Over whatever comes nearer, however bright: first a dark copy a few
+      // pixels down and along the line, so that the letters stand apart.
+      glDisable(GL_DEPTH_TEST);
+      const glm::vec3 shadow(-kText3DShadow * per_pixel, -kText3DShadow * per_pixel, 0.0f);
+      sprite_program_.Set("u_model", glm::translate(draw.model, shadow) * quad);
+      sprite_program_.Set("u_colour", glm::vec4(0.0f, 0.0f, 0.0f, 0.8f * draw.text->colour.a));
+      glDrawArrays(GL_TRIANGLES, 0, 6);
+      ++draw_calls_;
+    }
     sprite_program_.Set("u_model", model);
     sprite_program_.Set("u_colour", draw.text->colour);
-    glBindTexture(GL_TEXTURE_2D, texture->id);
     glDrawArrays(GL_TRIANGLES, 0, 6);
+    if (draw.text->in_front) glEnable(GL_DEPTH_TEST);
     ++draw_calls_;
   }
   glBindVertexArray(0);

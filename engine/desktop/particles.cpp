@@ -12,6 +12,8 @@ namespace {
 constexpr std::size_t kMaxParticles = 400;
 // How often a flame's particle changes its picture, per second.
 constexpr float kFlickerRate = 11.0f;
+// A ring's particles start this far out of its radius, or farther.
+constexpr float kRimInside = 0.8f;
 
 glm::vec3 AnyPerpendicular(glm::vec3 v) {
   glm::vec3 p =
@@ -63,7 +65,7 @@ void ParticleSimulator::Update(const std::vector<EmitterDraw>& emitters, float d
       }
     }
     std::erase_if(state.particles, [&set](const Particle& p) {
-      return p.age >= p.life || p.position.y > set.ceiling;
+      return p.age >= p.life || p.position.y > set.ceiling || p.position.y < set.floor;
     });
     if (!set.playing) continue;
     const bool burst = set.burst_seconds > 0.0f;
@@ -88,7 +90,8 @@ void ParticleSimulator::Emit(State& state, const EmitterDraw& e) {
   Particle p{};
   p.phase = Uniform(0.0f, glm::two_pi<float>());
   const float angle = Uniform(0.0f, glm::two_pi<float>());
-  const float radius = std::sqrt(Uniform(0.0f, 1.0f));
+  // Near the rim, a ring; otherwise evenly over the disc.
+  const float radius = set.from_rim ? Uniform(kRimInside, 1.0f) : std::sqrt(Uniform(0.0f, 1.0f));
   const glm::vec3 out = (side * std::sin(angle) + other * std::cos(angle)) * radius;
   p.scale = size;
   p.position = e.position + out * (set.spread * size);

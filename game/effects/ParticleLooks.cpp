@@ -39,17 +39,20 @@ void Bubbles(engine::ParticleSystem& p) {
 }
 
 void Splash(engine::ParticleSystem& p) {
+  // A ring of water thrown up around the player, as high as the eye and
+  // higher, so that it rises through the view looking level and falls back.
   p.along_forward = true;
-  p.spread = 0.0f;
-  p.speed = {4.0f, 7.3f};
-  p.sideways_speed = {1.3f, 3.3f};
+  p.spread = 3.0f;
+  p.from_rim = true;
+  p.speed = {8.0f, 11.0f};
+  p.sideways_speed = {0.3f, 2.6f};
   p.gravity = 12.0f;
   p.wobble = 0.0f;
-  p.lifetime = {0.8f, 1.3f};
-  p.size = {0.12f, 0.3f};
-  p.end_size = 1.0f;
+  p.lifetime = {1.5f, 1.85f};
+  p.size = {0.12f, 0.34f};
+  p.end_size = 0.8f;
   p.end_colour = p.start_colour;
-  p.fade_power = 1.0f;
+  p.fade_power = 3.0f;
   p.additive = false;
   p.burst_seconds = 0.15f;
   p.shape = engine::ParticleShape::Droplet;

@@ -10,7 +10,8 @@ namespace particle_looks {
 void Fire(engine::ParticleSystem& p);
 // Bubbles rising and swaying, growing a little as they go up.
 void Bubbles(engine::ParticleSystem& p);
-// Droplets thrown out along the forward axis in one burst, falling back.
+// Droplets thrown up along the forward axis from a ring around the emitter,
+// in one burst, falling back.
 void Splash(engine::ParticleSystem& p);
 
 }  // namespace particle_looks

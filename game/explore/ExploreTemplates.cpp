@@ -17,7 +17,7 @@ using engine::Object;
 using engine::World;
 
 const glm::vec4 kBubbleColour{0.85f, 0.95f, 1.0f, 0.7f};
-const glm::vec4 kSplashColour{0.80f, 0.92f, 1.0f, 0.6f};
+const glm::vec4 kSplashColour{0.80f, 0.92f, 1.0f, 0.8f};
 const glm::vec4 kFlameColour{1.0f, 0.75f, 0.30f, 1.0f};
 const glm::vec4 kEmberColour{1.0f, 0.55f, 0.15f, 1.0f};
 const glm::vec4 kRingColour{0.55f, 0.45f, 0.30f, 1.0f};
@@ -40,11 +40,11 @@ Object* MakeBubble(World& w) {
   return root;
 }
 
-// A burst of droplets along its forward axis, where the player breaks the
-// surface.
+// A burst of droplets along its forward axis, from a ring on the water around
+// the player who has broken the surface; they fall back into the water.
 Object* MakeSplash(World& w) {
   Object* root = w.CreateObject("splash");
-  Particles(root, particle_looks::Splash, kSplashColour, 1.5f, 60.0f);
+  Particles(root, particle_looks::Splash, kSplashColour, 1.0f, 180.0f)->floor = 0.0f;
   return root;
 }
 

@@ -90,13 +90,16 @@ void BuildCameraView(World& world, Object* camera, Object* controller) {
   reticle->SetLocalPosition(glm::vec3(0.0f, 0.0f, 4.0f));
   Show(reticle, engine::shapes::Sphere(0.03f, 8, 6), kReticleColour, true);
 
+  // Nearer than a creature beside the view point, and drawn over whatever
+  // comes nearer still: the seconds left stay readable.
   Object* board = world.CreateObject("TimeBoard", camera);
-  board->SetLocalPosition(glm::vec3(0.0f, -1.3f, 5.0f));
+  board->SetLocalPosition(glm::vec3(0.0f, -0.65f, 2.5f));
   // Read from the side its forward axis points to: toward the eye.
   board->SetLocalRotation(engine::AngleAxis(180.0f, engine::kUp));
   auto* text = board->Add<engine::Text3D>();
   text->colour = kBoardColour;
-  text->character_size = 0.35f;
+  text->character_size = 0.175f;
+  text->in_front = true;
   board->Add<TimeBoard>()->manager = controller;
 }
 

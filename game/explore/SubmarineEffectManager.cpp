@@ -35,9 +35,13 @@ void SubmarineEffectManager::GenerateBubble() {
 }
 
 void SubmarineEffectManager::GenerateSplash() {
-  // Turned so that its forward axis points up, out of the water.
+  // On the water around the player, turned so that its forward axis points
+  // up, out of the water: the eye is above it by now, in the middle of its
+  // ring, and sees the droplets rise and fall whichever way it looks.
   const glm::quat up = engine::AngleAxis(-90.0f, engine::kRight);
-  world().DestroyAfter(world().Copy(splash, object()->Position(), up), kSplashLife);
+  glm::vec3 at = object()->Position();
+  at.y = world().render_environment().water_height;
+  world().DestroyAfter(world().Copy(splash, at, up), kSplashLife);
   if (water_out_) water_out_->PlayDelayed(kWaterOutDelay);
   if (!IsAddtionalTime()) PlayWaterOutBGM();
 }

@@ -18,7 +18,15 @@ void SubmarineScope::OnFrame() {
   const engine::Input& input = world().input();
   const engine::InputState& state = input.state();
   if (input.gyro_enabled() && state.gyro_available) {
-    object()->SetRotation(RotationForAttitude(state.attitude));
+    const glm::quat head = RotationForAttitude(state.attitude);
+    if (!centred_) {
+      const glm::vec3 f = head * engine::kForward;
+      // Looking straight up or down at the first reading: no heading to take.
+      if (f.x * f.x + f.z * f.z > 1e-6f)
+        centre_ = engine::AngleAxis(-glm::degrees(std::atan2(f.x, f.z)), engine::kUp);
+      centred_ = true;
+    }
+    object()->SetLocalRotation(centre_ * head);
     return;
   }
   if (state.pointer_held) {

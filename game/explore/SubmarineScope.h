@@ -6,6 +6,9 @@
 // The viewing camera of a look: it opens from a narrow zoom to 60 degrees in
 // the first frames, then follows the head by the gyroscope, or turns about
 // its own vertical axis with a horizontal pointer drag where there is none.
+// Its rotation is the player's, which faces into the ruin, turned by the
+// head: the heading the head has at the first reading counts as straight
+// ahead, so that a look begins facing the way the player faces.
 class SubmarineScope : public engine::Behaviour {
  public:
   static constexpr float kFullView = 70.0f;
@@ -21,6 +24,13 @@ class SubmarineScope : public engine::Behaviour {
   void OnSceneStart() override;
   void OnFrame() override;
 
-  // The camera's world rotation for a gyroscope attitude.
+  // The camera's rotation for a gyroscope attitude, in the frame whose
+  // straight ahead is the attitude's zero heading.
   static glm::quat RotationForAttitude(const glm::quat& attitude);
+
+ private:
+  // The turn about the vertical that makes the first reading's heading
+  // straight ahead; set at the first reading.
+  glm::quat centre_{1.0f, 0.0f, 0.0f, 0.0f};
+  bool centred_ = false;
 };

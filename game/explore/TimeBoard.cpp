@@ -38,6 +38,7 @@ void TimeBoard::OnSceneStart() {
   ahead_ = object()->LocalPosition();
   facing_ = object()->LocalRotation();
   label_ = object()->Get<engine::Text3D>();
+  if (label_) size_ = label_->character_size;
   game_ = manager ? manager->Get<GameSceneManager>() : nullptr;
   const std::string who = "TimeBoard on '" + object()->name() + "': ";
   if (!label_) world().Log("ERROR: " + who + "no three-dimensional label");
@@ -60,8 +61,12 @@ void TimeBoard::Place() {
   if (eye == nullptr || !look.has_water || eye->Position().y >= look.water_height) {
     object()->SetLocalPosition(ahead_);
     object()->SetLocalRotation(facing_);
+    if (label_) label_->character_size = size_;
     return;
   }
+  // As large in the view as above the water, at its distance there.
+  const float above = glm::length(ahead_);
+  if (label_ && above > 1e-3f) label_->character_size = size_ * kUnderwaterAhead / above;
   glm::vec3 heading = eye->Forward();
   heading.y = 0.0f;
   // Looking straight up or down keeps the last heading.

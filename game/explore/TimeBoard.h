@@ -30,4 +30,5 @@ class TimeBoard : public engine::Behaviour {
   glm::quat facing_{1.0f, 0.0f, 0.0f, 0.0f};
   GameSceneManager* game_ = nullptr;
   engine::Text3D* label_ = nullptr;
+  float size_ = 1.0f;  // its character size above the water
 };

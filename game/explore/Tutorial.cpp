@@ -1,5 +1,7 @@
 #include "game/explore/Tutorial.h"
 
+#include <string_view>
+
 #include "engine/world.h"
 #include "game/core/Condition.h"
 #include "game/text/GameText.h"
@@ -31,6 +33,11 @@ void Tutorial::OnSceneStart() {
   player = world().FindWithTag("Player");
   label_ = object()->Get<engine::Label>();
   audio_ = object()->Get<engine::SoundSource>();
+  rect_ = object()->Get<engine::UiRect>();
+  if (rect_) {
+    below_anchor_ = rect_->anchor;
+    below_place_ = rect_->AnchoredPosition();
+  }
   if (label_) label_->text.clear();
   if (removed()) return;
   const std::string who = "Tutorial on '" + object()->name() + "': ";
@@ -78,6 +85,14 @@ engine::Sequence Tutorial::TutorialSequence() {
 
 void Tutorial::Show(const char* list, int line, const std::string& text, int voice) {
   if (label_) label_->text = text;
+  // Under the water the reliefs and the time board fill the middle and the
+  // lower part of the view: the line goes as far from the top as it was from
+  // the bottom.
+  if (rect_) {
+    const bool under = std::string_view(list) == "under";
+    rect_->anchor = under ? glm::vec2(below_anchor_.x, 1.0f - below_anchor_.y) : below_anchor_;
+    rect_->SetAnchoredPosition(under ? glm::vec2(below_place_.x, -below_place_.y) : below_place_);
+  }
   world().events().Emit("tutorial", {{"list", list}, {"line", line}, {"text", text}});
   if (audio_ && voice < static_cast<int>(voices.size())) audio_->PlayOneShot(voices[voice]);
 }

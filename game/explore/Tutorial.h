@@ -10,7 +10,8 @@
 // The narration of the practice (map 0): every 8 s a line is shown and
 // spoken, from the above-water list while the player is above the water and
 // from the under-water list otherwise. Each list goes on where it stopped and
-// starts again after its sixth line. Outside the practice it removes itself.
+// starts again after its sixth line; an under-water line stands near the top
+// of the view instead of the bottom. Outside the practice it removes itself.
 class Tutorial : public engine::Behaviour {
  public:
   static constexpr int kLinesPerList = 6;
@@ -38,4 +39,8 @@ class Tutorial : public engine::Behaviour {
 
   engine::Label* label_ = nullptr;
   engine::SoundSource* audio_ = nullptr;
+  // Where the line stands above the water (near the bottom of the view).
+  engine::UiRect* rect_ = nullptr;
+  glm::vec2 below_anchor_{0.5f, 0.0f};
+  glm::vec2 below_place_{0.0f};
 };

@@ -54,6 +54,8 @@ Object* MakeWindowSeed(World& w) {
   fire->SetLocalPosition(glm::vec3(0.0f, -1.8f, 0.8f));
   auto* particles = fire->Add<engine::ParticleSystem>();
   particle_looks::Fire(*particles);
+  // As wide as the window's opening once it has grown.
+  particles->spread = 0.6f;
   particles->start_colour = glm::vec4(1.0f, 1.0f, 1.0f, 0.0f);
   particles->start_size = 0.0f;
   particles->emission_rate = 0.0f;

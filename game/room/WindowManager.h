@@ -13,7 +13,7 @@ class WindowManager : public engine::Behaviour {
   // The fire's size above which the eyes show.
   static constexpr float kEyesOpenSize = 2.0f;
   // Particles per second once the window has been looked at.
-  static constexpr float kBurningRate = 6.0f;
+  static constexpr float kBurningRate = 28.0f;
 
   std::int32_t view_number = -1;
   engine::Object* fire = nullptr;

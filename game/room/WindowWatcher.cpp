@@ -1,5 +1,7 @@
 #include "game/room/WindowWatcher.h"
 
+#include <algorithm>
+
 #include "engine/world.h"
 #include "game/core/Condition.h"
 #include "game/core/SceneLoader.h"
@@ -9,6 +11,8 @@ namespace {
 
 const glm::vec4 kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 const glm::vec4 kMagenta(1.0f, 0.0f, 1.0f, 1.0f);
+// The gaze power at which the white begins.
+constexpr float kWhiteFrom = 0.45f;
 
 }  // namespace
 
@@ -54,7 +58,12 @@ void WindowWatcher::OnFrame() {
     gaze_power = 0.0f;
   }
   if (se_fire) se_fire->volume = gaze_power;
-  if (white_image_) white_image_->colour = glm::vec4(1.0f, 1.0f, 1.0f, gaze_power);
+  if (white_image_) white_image_->colour = glm::vec4(1.0f, 1.0f, 1.0f, WhiteFor(gaze_power));
+}
+
+float WindowWatcher::WhiteFor(float gaze_power) {
+  const float t = std::clamp((gaze_power - kWhiteFrom) / (1.0f - kWhiteFrom), 0.0f, 1.0f);
+  return t * t;
 }
 
 void WindowWatcher::StartGameWithViewNumber(std::int32_t view_number) {

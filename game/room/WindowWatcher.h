@@ -6,7 +6,8 @@
 #include "engine/components.h"
 
 // On the room's camera: follows the player's gaze. Looking at a window builds
-// up the gaze power (the fire sound grows louder and the screen turns white);
+// up the gaze power (the fire grows, its sound louder, and at the last the
+// screen turns white);
 // looking at nothing lets it down. When the power reaches 1 the view is
 // chosen and the game warps into the ruin.
 class WindowWatcher : public engine::Behaviour {
@@ -28,6 +29,11 @@ class WindowWatcher : public engine::Behaviour {
   const engine::MessageTable* Messages() const override;
 
   void StartGameWithViewNumber(std::int32_t view_number);
+
+  // The white panel's opacity at a gaze power: none for the first part of
+  // the gaze, so that the window's fire is seen growing, then rising to
+  // full white as the power reaches 1.
+  static float WhiteFor(float gaze_power);
 
  private:
   void SetReticleColour(glm::vec4 colour);

@@ -231,8 +231,9 @@ MeshPtr ViewPointDisc() {
 
 MeshPtr Perch() {
   static const MeshPtr mesh = [] {
-    engine::Mesh perch = engine::shapes::CylinderData(1.7f, 12.6f, 20);
-    perch.Append(engine::shapes::CylinderData(2.05f, 0.4f, 20), glm::vec3(0.0f, 12.6f, 0.0f));
+    // Slender: the eye over the view point passes 2.3 units from its side.
+    engine::Mesh perch = engine::shapes::CylinderData(1.2f, 12.6f, 20);
+    perch.Append(engine::shapes::CylinderData(1.6f, 0.4f, 20), glm::vec3(0.0f, 12.6f, 0.0f));
     return Share(std::move(perch));
   }();
   return mesh;

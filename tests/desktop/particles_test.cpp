@@ -9,6 +9,9 @@
 #include "engine/components.h"
 #include "engine/desktop/particle_sprites.h"
 #include "engine/desktop/particles.h"
+#include "engine/world.h"
+#include "game/core/GameDefine.h"
+#include "game/explore/ExploreTemplates.h"
 
 namespace {
 
@@ -89,6 +92,49 @@ TEST(Particles, BubblesAreGoneAboveTheirCeiling) {
       RunFor(sim, {{&bubbles, 1, {0, 0, 0}, {0, 0, 1}, {1, 1, 1}}}, 3.0f);
   ASSERT_FALSE(shown.empty());
   for (const Billboard& b : shown) EXPECT_LE(b.position.y, 3.0f);
+}
+
+// The surfacing's splash, thrown up from the water around the eye resting
+// above it: droplets rise through the level view whichever way the head
+// turns, none comes near the eye, and none is drawn under the water.
+TEST(Particles, TheSurfacingSplashRisesThroughTheViewAllAround) {
+  engine::World world;
+  RegisterExploreTemplates();
+  const glm::quat up = engine::AngleAxis(-90.0f, engine::kRight);
+  engine::Object* splash = world.Copy(explore_templates::kSplash, glm::vec3(0.0f), up);
+  auto* system = splash->Get<ParticleSystem>();
+  ASSERT_NE(system, nullptr);
+  const std::vector<EmitterDraw> emitters = {
+      {system, 1, splash->Position(), splash->Forward(), {1, 1, 1}}};
+  const glm::vec3 eye(0.0f, GameDefine::PLAYER_HIGH_POS, 0.0f);
+  ParticleSimulator sim;
+  int least_seen = 1 << 20;
+  float nearest = 1e9f;
+  for (float t = 0.1f; t < 2.0f; t += 0.1f) {
+    const std::vector<Billboard> shown = RunFor(sim, emitters, 0.1f);
+    for (const Billboard& b : shown) {
+      EXPECT_GT(b.position.y, -1e-4f);
+      nearest = std::min(nearest, glm::distance(b.position, eye));
+    }
+    if (t < 0.45f || t > 0.85f) continue;
+    // Six ways of looking level, each a view 70 degrees wide and 50 high.
+    for (int way = 0; way < 6; ++way) {
+      const float yaw = glm::radians(60.0f * static_cast<float>(way));
+      const glm::vec3 ahead(std::sin(yaw), 0.0f, std::cos(yaw));
+      int seen = 0;
+      for (const Billboard& b : shown) {
+        const glm::vec3 to = b.position - eye;
+        const float along = glm::dot(to, ahead);
+        const float across = glm::length(to - ahead * along - glm::vec3(0, to.y, 0));
+        if (along > 0.0f && across < along * std::tan(glm::radians(35.0f)) &&
+            std::fabs(to.y) < along * std::tan(glm::radians(25.0f)))
+          ++seen;
+      }
+      least_seen = std::min(least_seen, seen);
+    }
+  }
+  EXPECT_GE(least_seen, 6);
+  EXPECT_GT(nearest, 1.5f);
 }
 
 // One picture of the atlas: its pixel (x, y) from its cell's top left.

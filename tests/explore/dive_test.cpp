@@ -134,6 +134,10 @@ TEST_F(ExploreTest, TheDiveAndTheSurfacingBringTheirEffectsSoundsAndMusic) {
   EXPECT_NEAR(world_.time() - rise_time, 0.5, 1.5 * explore_test::kFrame);
   engine::Object* splash = world_.FindByName("splash");
   EXPECT_NEAR(splash->Forward().y, 1.0f, 1e-5);
+  // On the water under the player, who is above it by now.
+  EXPECT_NEAR(splash->Position().y, 0.0f, 1e-5);
+  EXPECT_NEAR(splash->Position().x, Player()->Position().x, 1e-5);
+  EXPECT_GT(Player()->Position().y, 2.0f);
   const auto water_out = Ops(Sounds("Player"), 1);
   ASSERT_EQ(water_out.size(), 1u);
   EXPECT_NEAR(water_out[0]["delay"].get<double>(), 0.3, 1e-6);
@@ -173,25 +177,41 @@ TEST_F(ExploreTest, TheViewOpensFrom3DegreesTo60InThe38thFrameAndIsThenLeftAlone
 
 TEST_F(ExploreTest, TheCameraFollowsTheGyroscopeOrElseAHorizontalDrag) {
   Start(1);
+  auto heading = [](const glm::quat& q) {
+    const glm::vec3 f = q * engine::kForward;
+    return glm::degrees(std::atan2(f.x, f.z));
+  };
+  auto pitch = [](const glm::quat& q) { return (q * engine::kForward).y; };
   engine::InputState& in = world_.input().mutable_state();
   const glm::quat before = Camera()->Rotation();
+  // It begins as the player faces, into the ruin.
+  EXPECT_NEAR(heading(before), heading(Player()->Rotation()), 1e-3);
   Frames(10);  // no gyroscope, no pointer: the camera keeps its rotation
   EXPECT_NEAR(glm::dot(Camera()->Rotation(), before), 1.0f, 1e-6);
 
   in.pointer_held = true;
   MovePointer(2.0f);
   Frames(1);
-  const glm::vec3 f = Camera()->Forward();
-  EXPECT_NEAR(glm::degrees(std::atan2(f.x, f.z)), 10.0f, 1e-3);
+  EXPECT_NEAR(heading(Camera()->Rotation()), heading(before) + 10.0f, 1e-3);
   in.pointer_held = false;
 
-  const glm::quat attitude = engine::AngleAxis(30.0f, glm::vec3(1.0f, 2.0f, 0.5f));
+  // The first reading's heading counts as the way the player faces; the
+  // head's pitch and every later turn are the gyroscope's.
+  const glm::quat first = engine::AngleAxis(30.0f, glm::vec3(1.0f, 2.0f, 0.5f));
+  const glm::quat later = engine::AngleAxis(-25.0f, glm::vec3(0.3f, 1.0f, -0.2f)) * first;
   in.gyro_available = true;
-  in.attitude = attitude;
+  in.attitude = first;
   Frames(1);
-  const glm::quat expected = engine::AngleAxis(90.0f, engine::kRight) * attitude *
-                             engine::AngleAxis(180.0f, engine::kForward);
-  EXPECT_NEAR(std::fabs(glm::dot(Camera()->Rotation(), expected)), 1.0f, 1e-5);
+  const glm::quat at_first = Camera()->Rotation();
+  EXPECT_NEAR(heading(at_first), heading(Player()->Rotation()), 1e-3);
+  EXPECT_NEAR(pitch(at_first), pitch(SubmarineScope::RotationForAttitude(first)), 1e-5);
+  in.attitude = later;
+  Frames(1);
+  const glm::quat turn = glm::inverse(at_first) * Camera()->Rotation();
+  const glm::quat head_turn = glm::inverse(SubmarineScope::RotationForAttitude(first)) *
+                              SubmarineScope::RotationForAttitude(later);
+  EXPECT_NEAR(std::fabs(glm::dot(turn, head_turn)), 1.0f, 1e-5);
+  EXPECT_NEAR(pitch(Camera()->Rotation()), pitch(SubmarineScope::RotationForAttitude(later)), 1e-5);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The narrated tutorial of the practice map.
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -63,13 +64,25 @@ TEST_F(TutorialTest, AboveWaterTheLinesComeEvery8SecondsAndTheSeventhIsTheFirstA
 // under-water line 0, surfacing again the third above-water line.
 TEST_F(TutorialTest, EachListGoesOnWhereItStopped) {
   StartPractice();
+  // Where a line stands on the screen: the under-water ones as far from the
+  // top as the others from the bottom, clear of the reliefs and the board.
+  auto middle_y = [this] {
+    const auto rect = world_.UiScreenRect(*Find("TutorialText"));
+    return rect ? rect->min.y + rect->size.y * 0.5f : -1.0f;
+  };
   RunUntil(11.0);
+  const float up_y = middle_y();
   Jump();
   WaitFor(State::DIVED);
   RunUntil(19.0);
+  const float under_y = middle_y();
+  const float screen = world_.overlay_area().size.y;
+  EXPECT_NEAR(up_y + under_y, 2.0f * world_.overlay_area().min.y + screen, 1.0f);
+  EXPECT_GT(std::abs(up_y - under_y), 0.4f * screen);
   Jump();
   WaitFor(State::FLOATED);
   RunUntil(26.0);
+  EXPECT_NEAR(middle_y(), up_y, 1e-3f);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"up 0", "up 1", "under 0", "up 2"}));
   EXPECT_EQ(Voices()[2], "Voice/en/tutorial_water");
   EXPECT_EQ(Events("tutorial")[2]["text"], "You are submerged now");

@@ -170,7 +170,11 @@ TEST_F(WindowsTest, PowerVolumeAndPanelNeverGoBelowZero) {
   room.Frames(60);
   EXPECT_FALSE(Condition::is_low_frame_allowed);
   EXPECT_NEAR(fire->volume, 0.3f, 1e-3f);
-  EXPECT_NEAR(panel->colour.a, 0.3f, 1e-3f);
+  // No white yet: the window's fire is seen growing.
+  EXPECT_EQ(panel->colour.a, 0.0f);
+  room.Frames(60);
+  EXPECT_GT(panel->colour.a, 0.0f);
+  EXPECT_LT(panel->colour.a, 0.1f);
   room.LookAt(kNothing);
   for (int f = 0; f < 120; ++f) {
     room.Frames(1);
@@ -197,7 +201,7 @@ TEST_F(WindowsTest, NothingChangesAfterTheChoice) {
   room.Frames(60);
   EXPECT_EQ(Watcher().gaze_power, power);
   EXPECT_EQ(fire->volume, power);
-  EXPECT_EQ(panel->colour.a, power);
+  EXPECT_EQ(panel->colour.a, 1.0f);
   EXPECT_EQ(Warps(), 1);
 }
 
@@ -215,7 +219,7 @@ TEST_F(WindowsTest, TheFireGrowsWithTheLookAndTheEyesOpenAboveTwo) {
   room.Frames(60);
   EXPECT_NEAR(fire.start_colour.a, 0.8f, 0.02f);
   EXPECT_NEAR(fire.start_size, 1.44f, 0.05f);
-  EXPECT_EQ(fire.emission_rate, 6.0f);
+  EXPECT_EQ(fire.emission_rate, 28.0f);
   EXPECT_FALSE(manager->right_eye->ActiveSelf());
   room.Frames(30);  // past 2 after about 1.4 s
   EXPECT_TRUE(manager->right_eye->ActiveSelf());

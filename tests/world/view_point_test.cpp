@@ -4,6 +4,8 @@
 
 #include "game/creatures/DozoDozoGenerator.h"
 #include "game/world/MaterializeMap.h"
+#include "game/world/Teleportation.h"
+#include "game/world/format/HexLattice.h"
 #include "tests/world/ruin_world.h"
 
 namespace {
@@ -68,6 +70,63 @@ TEST(Teleportation, PutsThePlayerAboveTheChosenViewPoint) {
     ASSERT_GE(player->ChildCount(), 1);
     EXPECT_NE(player->Child(0)->Get<engine::Camera>(), nullptr);
   }
+}
+
+// A look begins along a passage into the view point's tile, the one nearest
+// the way to the nearest creature; without a passage toward that creature.
+TEST(Teleportation, TheFirstViewFacesAPassageTowardTheCreatures) {
+  auto tile = [](bool water, float x, float y, std::string_view bits = "000000") {
+    Block b;
+    b.isWater = water;
+    b.x = x;
+    b.y = y;
+    for (char c : bits) b.gates.push_back(c == '1');
+    return b;
+  };
+  const Block view = tile(true, 0, 0);
+  const Block below = tile(false, 0, -1.75f, "010010");           // enters across side 4
+  const Block up_right = tile(false, 1.5155f, 0.875f, "001001");  // enters across side 2
+  const Block turned_away = tile(false, 0, -1.75f, "100100");     // no side toward the view
+  const Block far_east = tile(false, 3.031f, 0, "010010");
+  const Block far_south = tile(false, 0, -5.25f, "010010");
+  const glm::vec3 side2(0.8660f, 0, 0.5f);
+  const struct {
+    const char* what;
+    std::vector<Block> blocks;
+    std::vector<std::vector<int>> creatures;  // the tiles of each one's walk
+    glm::vec3 expected;
+  } cases[] = {
+      {"one passage, no creatures", {view, below}, {}, {0, 0, -1}},
+      {"two passages, creature east", {view, below, up_right, far_east}, {{3}}, side2},
+      {"two passages, creature south", {view, below, up_right, far_south}, {{3}}, {0, 0, -1}},
+      {"the nearest creature counts",
+       {view, below, up_right, far_east, far_south},
+       {{4}, {3}},
+       side2},
+      {"no passage: toward the creature", {view, turned_away, far_east}, {{2}}, {1, 0, 0}},
+      {"a creature on the view tile is no way", {view, turned_away}, {{0}}, {0, 0, 1}},
+      {"not into the creature beside the eye", {view, below, up_right}, {{0, 1}}, side2},
+      {"unless it stands in the only passage", {view, below}, {{0, 1}}, {0, 0, -1}},
+      {"nothing at all", {view}, {}, {0, 0, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Map map;
+    map.blocks = c.blocks;
+    for (const std::vector<int>& steps : c.creatures) map.monsters.push_back(Monster{steps});
+    const glm::vec3 heading =
+        Teleportation::StartHeading(map, HexGrid::GetBlockPosition(map.blocks[0]));
+    EXPECT_NEAR(glm::distance(heading, c.expected), 0.0f, 1e-3f);
+  }
+
+  // In the game: the camera faces it, whatever way the head faced.
+  RuinWorld ruin;
+  ruin.WriteMap(1, MapOf({Water(0, 0, 0), Land(0, -1.75f, "010010")}));
+  Condition::selected_view_number = 1;
+  ruin.Play(SCENE::GAME, 1);
+  engine::Object* player = ruin.world.FindWithTag("Player");
+  ASSERT_NE(player, nullptr);
+  EXPECT_NEAR(glm::distance(player->Child(0)->Forward(), glm::vec3(0, 0, -1)), 0.0f, 1e-3f);
 }
 
 TEST(LocateMonster, CreaturesStandOnTheirStartOrItsBend) {
