@@ -317,6 +317,34 @@ TEST_F(MenuPagesTest, EveryPageKeepsItsTextsAndButtonsApart) {
   }
 }
 
+// The room's buttons, on every page it shows of a large stage, are large
+// enough for a fingertip on a six-inch phone of each screen's shape.
+TEST_F(MenuPagesTest, TheRoomsButtonsAreLargeEnoughForAFingertip) {
+  for (glm::ivec2 screen : kScreens) {
+    Condition::Reset();
+    Condition::selected_level = 700;
+    engine::World world;
+    world.resources().AddRoot(TUVREL_ASSET_DIR);
+    world.resources().AddRoot(TUVREL_GENERATED_ASSET_DIR);
+    world.set_screen_size(screen);
+    InstallGame(world);
+    world.LoadScene(static_cast<int>(SCENE::ROOM));
+    const float per_mm = std::hypot(float(screen.x), float(screen.y)) / (6.0f * 25.4f);
+    for (float t = 0.0f; t <= 20.0f; t += 0.25f) {
+      world.Step(0.25f);
+      for (const auto& o : world.objects()) {
+        const engine::Button* button = o->Get<engine::Button>();
+        if (!button || !button->interactable || !o->ActiveInHierarchy()) continue;
+        auto rect = world.UiScreenRect(*o);
+        if (!rect || std::min(rect->size.x, rect->size.y) >= 7.0f * per_mm - 0.5f) continue;
+        const std::string what = std::to_string(screen.x) + "x" + std::to_string(screen.y) + " " +
+                                 o->name() + " is smaller than 7 mm on a six-inch phone";
+        if (reported_.insert(what).second) ADD_FAILURE() << what;
+      }
+    }
+  }
+}
+
 TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguageAndScreen) {
   struct SceneRun {
     SCENE scene;
