@@ -96,9 +96,12 @@ Object* MakeRelief(World& w, const Relief& relief, int colour) {
   const bool light_colour = colour == 4 || colour == 5;
   Show(figure, WorldMeshes::ReliefFigure(colour), light_colour ? kInkDark : kInkLight,
        engine::Surface::Paint);
-  for (int facing = 0; facing < 3; ++facing)
-    Show(w.CreateObject("figure_side", panel), WorldMeshes::ReliefFigureSides(colour, facing),
-         kCarvedSides[facing], engine::Surface::Paint);
+  for (int facing = 0; facing < 3; ++facing) {
+    MeshPtr sides = WorldMeshes::ReliefFigureSides(colour, facing);
+    if (sides->indices.empty()) continue;  // a triangle has no sides across
+    Show(w.CreateObject("figure_side", panel), std::move(sides), kCarvedSides[facing],
+         engine::Surface::Paint);
+  }
   return root;
 }
 
