@@ -36,7 +36,7 @@ using engine::Object;
 using engine::World;
 
 // The cavern above the ruin is dark; the flame and the water give the light.
-const glm::vec4 kCavernColour{0.02f, 0.03f, 0.06f, 1.0f};
+const glm::vec4 kCavernColour{0.10f, 0.085f, 0.07f, 1.0f};
 const glm::vec4 kSurfaceColour{0.06f, 0.26f, 0.34f, 0.40f};
 const glm::vec4 kCeilingColour{0.36f, 0.33f, 0.30f, 1.0f};
 const glm::vec4 kLeafColour{0.25f, 0.62f, 0.30f, 1.0f};
