@@ -88,6 +88,8 @@ bool DesktopPlatform::Open(World& world, std::string* error) {
   }
   SDL_InitSubSystem(SDL_INIT_SENSOR);  // without sensors the emulations take over
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  // The three-dimensional view is drawn straight into the window.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
   if (options_.hidden) flags |= SDL_WINDOW_HIDDEN;
   const glm::ivec2 size = glm::max(options_.window_size, glm::ivec2(64));
@@ -220,17 +222,9 @@ void DesktopPlatform::HandleEvent(World& world, const SDL_Event& event) {
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         return;
       }
-      case SDLK_F12: {
-        char name[64];
-        const std::time_t now = std::time(nullptr);
-        std::strftime(name, sizeof(name), "tuvrel-%Y%m%d-%H%M%S.png", std::localtime(&now));
-        std::string error;
-        if (renderer_->SaveScreenshot(name, &error))
-          std::fprintf(stderr, "tuvrel: screenshot saved as %s\n", name);
-        else
-          std::fprintf(stderr, "tuvrel: %s\n", error.c_str());
+      case SDLK_F12:
+        screenshot_asked_ = true;
         return;
-      }
       default:
         break;
     }
@@ -254,7 +248,18 @@ void DesktopPlatform::Frame(World& world, float dt) {
   if (!options_.screenshot_file.empty() && options_.screenshot_frame &&
       world.frame_count() == *options_.screenshot_frame)
     TakeScreenshot(options_.screenshot_file);
-  renderer_->Present();
+  if (screenshot_asked_) {
+    screenshot_asked_ = false;
+    char name[64];
+    const std::time_t now = std::time(nullptr);
+    std::strftime(name, sizeof(name), "tuvrel-%Y%m%d-%H%M%S.png", std::localtime(&now));
+    std::string error;
+    if (renderer_->SaveScreenshot(name, &error))
+      std::fprintf(stderr, "tuvrel: screenshot saved as %s\n", name);
+    else
+      std::fprintf(stderr, "tuvrel: %s\n", error.c_str());
+  }
+  if (keep_pixels_) renderer_->ReadPixels(last_pixels_);
   SDL_GL_SwapWindow(window_);
   // The frame's whole work, the drawing the swap waits for included.
   const int fps = world.target_frame_rate() > 0 ? world.target_frame_rate() : 60;

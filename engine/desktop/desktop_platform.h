@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/desktop/cardboard.h"
+#include "engine/desktop/gl_renderer.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -18,7 +19,6 @@ class World;
 namespace engine::desktop {
 
 class FontLibrary;
-class GlRenderer;
 class SdlAudioServer;
 class SdlInput;
 
@@ -80,6 +80,11 @@ class DesktopPlatform {
   SdlInput& input() { return *input_; }
   SdlAudioServer& audio() { return *audio_; }
   bool help_visible() const { return help_visible_; }
+  // While on, each frame's pixels are read from the window before it shows
+  // them (the window's buffer holds nothing sound after that), for
+  // last_pixels().
+  void set_keep_pixels(bool on) { keep_pixels_ = on; }
+  const GlRenderer::Pixels& last_pixels() const { return last_pixels_; }
 
   // The text that F1 shows.
   static const char* ControlsText();
@@ -105,6 +110,10 @@ class DesktopPlatform {
   bool layout_reported_ = false;
   bool help_visible_ = false;
   bool screenshot_failed_ = false;
+  bool keep_pixels_ = false;
+  GlRenderer::Pixels last_pixels_;
+  // F12's screenshot, taken when the next frame is drawn.
+  bool screenshot_asked_ = false;
   double opened_at_ = 0.0;
 };
 

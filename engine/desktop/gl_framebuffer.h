@@ -6,8 +6,10 @@
 
 namespace engine::desktop {
 
-// An off-screen picture with a depth buffer: the whole frame, one eye of
-// the cardboard view, or a camera's picture.
+// An off-screen picture with a depth buffer (or without one, for pictures
+// that only flat layers are drawn into): a three-dimensional view below the
+// window's resolution, one eye of the cardboard view, the overlay's layer,
+// or a camera's picture.
 class GlFramebuffer {
  public:
   GlFramebuffer() = default;
@@ -16,7 +18,7 @@ class GlFramebuffer {
   ~GlFramebuffer();
 
   // Makes it `size` pixels (again); false when the device refuses.
-  bool Resize(glm::ivec2 size);
+  bool Resize(glm::ivec2 size, bool with_depth = true);
   void Bind() const;
   GLuint framebuffer() const { return framebuffer_; }
   GLuint texture() const { return texture_; }
@@ -29,6 +31,7 @@ class GlFramebuffer {
   GLuint texture_ = 0;
   GLuint depth_ = 0;
   glm::ivec2 size_{0};
+  bool with_depth_ = true;
 };
 
 }  // namespace engine::desktop

@@ -1,6 +1,8 @@
 #include "engine/desktop/gl_overlay_batch.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "engine/desktop/gl_shaders.h"
 #include "engine/desktop/gl_textures.h"
@@ -59,8 +61,11 @@ void GlOverlayBatch::Clear() {
   last_opaque_ = false;
 }
 
-void GlOverlayBatch::AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uv_min, glm::vec2 uv_max,
+bool GlOverlayBatch::AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uv_min, glm::vec2 uv_max,
                              glm::vec4 colour, const float kind[4], GLuint picture) {
+  if (max.x <= bounds_min_.x || max.y <= bounds_min_.y || min.x >= bounds_max_.x ||
+      min.y >= bounds_max_.y)
+    return false;
   if (runs_.empty() ||
       (picture != 0 && runs_.back().picture != 0 && runs_.back().picture != picture))
     runs_.push_back(Run{picture, static_cast<int>(vertices_.size() / 4), 0});
@@ -74,14 +79,15 @@ void GlOverlayBatch::AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uv_min, glm
   for (int k = 0; k < 4; ++k)
     vertices_.push_back(Vertex{corners[k].x, corners[k].y, uvs[k].x, uvs[k].y, colour.r, colour.g,
                                colour.b, colour.a, kind[0], kind[1], kind[2], kind[3]});
+  return true;
 }
 
 void GlOverlayBatch::AddRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour,
                              const GlTexture* picture) {
   if (picture == nullptr || picture->id == 0) {
     const float plain[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-    AddQuad(min, min + size, glm::vec2(0.0f), glm::vec2(0.0f), colour, plain, 0);
-    last_opaque_ = colour.a >= 1.0f;
+    last_opaque_ = AddQuad(min, min + size, glm::vec2(0.0f), glm::vec2(0.0f), colour, plain, 0) &&
+                   colour.a >= 1.0f;
     return;
   }
   glm::vec2 uv_min(picture->uv.x, picture->uv.y);
@@ -89,8 +95,8 @@ void GlOverlayBatch::AddRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour,
   // A camera's picture has its rows from the bottom.
   if (picture->bottom_up) std::swap(uv_min.y, uv_max.y);
   const float textured[4] = {0.0f, 1.0f, 0.0f, 0.0f};
-  AddQuad(min, min + size, uv_min, uv_max, colour, textured, picture->id);
-  last_opaque_ = picture->opaque && colour.a >= 1.0f;
+  last_opaque_ = AddQuad(min, min + size, uv_min, uv_max, colour, textured, picture->id) &&
+                 picture->opaque && colour.a >= 1.0f;
 }
 
 bool GlOverlayBatch::LastCovers(glm::ivec2 screen, glm::vec2 shift) const {
@@ -124,6 +130,31 @@ void GlOverlayBatch::AddText(const TextQuads& text, const GlTexture& glyphs, glm
 }
 
 void GlOverlayBatch::Upload() {
+  // The first quad whose corners or picture differ.
+  const std::size_t common = std::min(vertices_.size(), shown_vertices_.size()) / 4;
+  std::size_t first = 0;
+  while (first < common &&
+         std::memcmp(&vertices_[first * 4], &shown_vertices_[first * 4], 4 * sizeof(Vertex)) == 0)
+    ++first;
+  for (std::size_t i = 0; i < runs_.size() && i < shown_runs_.size(); ++i) {
+    const Run& now = runs_[i];
+    const Run& before = shown_runs_[i];
+    if (now.picture != before.picture || now.first_quad != before.first_quad) {
+      first =
+          std::min(first, static_cast<std::size_t>(std::min(now.first_quad, before.first_quad)));
+      break;
+    }
+    if (now.quads != before.quads) {
+      first = std::min(
+          first, static_cast<std::size_t>(now.first_quad + std::min(now.quads, before.quads)));
+      break;
+    }
+  }
+  first_changed_ = static_cast<int>(first);
+  changed_ = first_changed_ < quads() || vertices_.size() != shown_vertices_.size();
+  if (!changed_) return;
+  shown_vertices_ = vertices_;
+  shown_runs_ = runs_;
   if (vertices_.empty()) return;
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -149,8 +180,9 @@ void GlOverlayBatch::Upload() {
   glBindVertexArray(0);
 }
 
-int GlOverlayBatch::Draw(glm::ivec2 screen, glm::vec2 shift) {
-  if (runs_.empty()) return 0;
+int GlOverlayBatch::Draw(glm::ivec2 screen, glm::vec2 shift, int first, int last) {
+  if (last < 0) last = quads();
+  if (runs_.empty() || first >= last) return 0;
   const float w = static_cast<float>(screen.x), h = static_cast<float>(screen.y);
   plain_program_.Use();
   glUniform2f(plain_screen_, w, h);
@@ -159,20 +191,25 @@ int GlOverlayBatch::Draw(glm::ivec2 screen, glm::vec2 shift) {
   glUniform2f(screen_, w, h);
   glUniform2f(shift_, shift.x, shift.y);
   bool plain = false;
+  int calls = 0;
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   for (const Run& run : runs_) {
+    const int from = std::max(first, run.first_quad);
+    const int to = std::min(last, run.first_quad + run.quads);
+    if (from >= to) continue;
     if ((run.picture == 0) != plain) {
       plain = run.picture == 0;
       (plain ? plain_program_ : program_).Use();
     }
     glBindTexture(GL_TEXTURE_2D, run.picture != 0 ? run.picture : blank_);
-    glDrawElements(GL_TRIANGLES, run.quads * 6, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<std::size_t>(run.first_quad) * 6 *
-                                                 sizeof(std::uint32_t)));
+    glDrawElements(
+        GL_TRIANGLES, (to - from) * 6, GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(static_cast<std::size_t>(from) * 6 * sizeof(std::uint32_t)));
+    ++calls;
   }
   glBindVertexArray(0);
-  return static_cast<int>(runs_.size());
+  return calls;
 }
 
 }  // namespace engine::desktop

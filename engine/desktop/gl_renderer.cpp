@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -16,6 +17,7 @@ namespace engine::desktop {
 
 namespace {
 
+constexpr const char* kWithLayer = "#define WITH_LAYER 1\n";
 // Pixels of a line of three-dimensional text's texture.
 constexpr int kText3DPixels = 128;
 // How far, in those pixels, the shadow of a text drawn in front lies.
@@ -92,10 +94,18 @@ GLuint MakeParticleTexture() {
   return id;
 }
 
+// What a camera's view shows where nothing is drawn.
+glm::vec4 ClearColour(const Camera& camera, const RenderEnvironment& environment, bool underwater) {
+  // Far away everything ends in the fog: its colour is the background.
+  if (underwater) return glm::vec4(environment.water_fog_colour * environment.water_tint, 1.0f);
+  if (environment.fog_density > 0.0f) return glm::vec4(environment.fog_colour, 1.0f);
+  return glm::vec4(glm::vec3(camera.clear_colour), 1.0f);
+}
+
 // Pixels a side of the stone's pattern: about 45 a world unit, so that a
 // joint is two or three wide and a block's edge stays sharp up close.
 constexpr int kStonePixels = 1024;
-constexpr GLint kStoneUnit = 2;  // units 0 and 1 are the lens pass's eyes
+constexpr GLint kStoneUnit = 2;  // units 0 and 1 are the lens's and the copy's pictures
 
 // The stone's pattern, repeating. Looked up at the nearest pixel, as the
 // pattern worked out per pixel was: a software rasteriser pays for every
@@ -150,6 +160,7 @@ GlRenderer::GlRenderer(FontLibrary* fonts) : fonts_(fonts), textures_(fonts) {}
 GlRenderer::~GlRenderer() {
   if (!ready_) return;
   glDeleteTextures(1, &particle_texture_);
+  glDeleteTextures(1, &blank_texture_);
   glDeleteTextures(1, &stone_texture_);
   glDeleteBuffers(1, &quad_vbo_);
   glDeleteVertexArrays(1, &quad_vao_);
@@ -165,7 +176,14 @@ bool GlRenderer::Init(GlDialect dialect, std::string* error) {
                              error) ||
       !ui_program_.Build("plain", dialect, shaders::kUiVertex, shaders::kPlainFragment, error) ||
       !lens_program_.Build("lens", dialect, shaders::kLensVertex, shaders::kLensFragment, error) ||
+      !lens_layer_program_.Build("lens with the overlay", dialect, shaders::kLensVertex,
+                                 shaders::kLensFragment, error, kWithLayer) ||
+      !lens_page_program_.Build("lens of the overlay", dialect, shaders::kLensVertex,
+                                shaders::kLensFragment, error,
+                                std::string(kWithLayer) + "#define ONLY_LAYER 1\n") ||
       !copy_program_.Build("copy", dialect, shaders::kLensVertex, shaders::kCopyFragment, error) ||
+      !copy_layer_program_.Build("copy with the overlay", dialect, shaders::kLensVertex,
+                                 shaders::kCopyFragment, error, kWithLayer) ||
       !overlay_.Init(dialect, error) || !help_.Init(dialect, error))
     return false;
 
@@ -186,6 +204,32 @@ bool GlRenderer::Init(GlDialect dialect, std::string* error) {
   SetAttributes(true);
   glBindVertexArray(0);
   particle_texture_ = MakeParticleTexture();
+  const std::uint8_t black[4] = {0, 0, 0, 255};
+  glGenTextures(1, &blank_texture_);
+  glBindTexture(GL_TEXTURE_2D, blank_texture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, black);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  copy_program_.Use();
+  copy_program_.Set("u_texture", 0);
+  copy_layer_program_.Use();
+  copy_layer_program_.Set("u_texture", 0);
+  copy_layer_program_.Set("u_layer", 1);
+  // A window without a depth buffer of its own has its full-size views
+  // drawn off-screen and copied in.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  GLint depth_kind = GL_NONE, depth_bits = 0;
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH,
+                                        GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &depth_kind);
+  if (depth_kind != GL_NONE)
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH,
+                                          GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depth_bits);
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  window_has_depth_ = depth_bits >= 24;
+  // The browser's canvas shows nothing of a blit into it (its drawing buffer
+  // is the browser's own): there the copy is drawn.
+  blit_to_window_ = dialect == GlDialect::Desktop33;
   stone_texture_ = MakeStoneTexture();
   instances_.Init();
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -198,7 +242,7 @@ bool GlRenderer::Init(GlDialect dialect, std::string* error) {
 void GlRenderer::Draw(World& world) {
   if (!ready_) return;
   draw_calls_ = 0;
-  if (!frame_.Resize(window_)) return;
+  if (window_.x <= 0 || window_.y <= 0) return;
   OpenFonts(world);
   BuildSceneDrawList(world, scene_);
   PrepareMeshes(world, scene_.opaque);
@@ -215,49 +259,136 @@ void GlRenderer::Draw(World& world) {
 
   // While the fade covers the screen wholly, nothing below it shows.
   const bool faded_out = world.fade().cover() >= 1.0f && world.fade().colour().a >= 1.0f;
-  if (CardboardActive(world, viewer_mode_) && layout_.problem.empty()) {
-    const glm::ivec2 eye_size = layout_.picture_size;
-    // Both eyes show the same overlay: it is laid out once, and each eye
-    // draws it where a panel ahead at a comfortable depth would be for that
-    // eye, so that the two copies fuse into one.
-    const glm::ivec2 shifts[2] = {
-        glm::ivec2(glm::round(layout_.OverlayShift(0, viewer::kOverlayDepth))),
-        glm::ivec2(glm::round(layout_.OverlayShift(1, viewer::kOverlayDepth)))};
-    BuildUiDrawList(world, glm::vec2(eye_size), ui_);
-    BuildOverlay(world, eye_size, shifts);
-    // Without an overlay or a fade over it, the lens reads a scaled eye's
-    // picture as it is.
-    const bool covered = !overlay_.empty() || world.fade().cover() > 0.0f;
-    for (int eye = 0; eye < 2; ++eye) {
-      if (!eyes_[eye].Resize(eye_size)) return;
-      if (faded_out || overlay_hides_scene_) {
-        eyes_[eye].Bind();
-        eye_pictures_[eye] = eyes_[eye].texture();
-      } else {
-        eye_pictures_[eye] =
-            RenderScaled(world, eye_size, eye, eyes_[eye], scaled_eyes_[eye], covered);
-        if (eye_pictures_[eye] != eyes_[eye].texture()) continue;
-      }
-      if (!faded_out) DrawOverlay(glm::vec2(shifts[eye]));
-      DrawFade(world, eye_size);
-    }
-    frame_.Bind();
-    DrawLens();
-  } else {
-    const glm::ivec2 no_shift[1] = {glm::ivec2(0)};
-    BuildUiDrawList(world, glm::vec2(window_), ui_);
-    BuildOverlay(world, window_, no_shift);
-    if (faded_out || overlay_hides_scene_)
-      frame_.Bind();
-    else
-      RenderScaled(world, window_, -1, frame_, scaled_frame_, true);
-    if (!faded_out) DrawOverlay();
-    DrawFade(world, window_);
-  }
+  if (CardboardActive(world, viewer_mode_) && layout_.problem.empty())
+    DrawCardboard(world, faded_out);
+  else
+    DrawFlat(world, faded_out);
   DrawHelp(world);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   textures_.EndFrame();
   if (++frames_ % kPurgeEveryFrames == 0) meshes_.Purge();
+}
+
+void GlRenderer::DrawFlat(World& world, bool faded_out) {
+  const glm::ivec2 no_shift[1] = {glm::ivec2(0)};
+  BuildUiDrawList(world, glm::vec2(window_), ui_);
+  BuildOverlay(world, window_, no_shift);
+  if (faded_out) {
+    BindWindow();
+    DrawFade(world, window_);
+    return;
+  }
+  // The quads drawn from the layer: those it holds while they stay as they
+  // were, else those that stayed so for two frames; a changing rest (the
+  // menu's selected card, pulsing) is drawn over them every frame.
+  const int quads = overlay_.quads();
+  const int kept = layer_valid_ && still_quads_ < quads ? layer_quads_ : still_quads_;
+  // Cameras that draw nothing but their background (the menu's): the layer
+  // holds it too, and the frame starts as a copy of it.
+  const std::optional<glm::vec4> bare =
+      overlay_hides_scene_ ? glm::vec4(0.0f) : BareBackground(world);
+  if (kept > 0 && bare) {
+    if (const GLuint layer = UpdateLayer(window_, *bare, glm::ivec2(0), kept); layer != 0) {
+      if (blit_to_window_) {
+        // A copy without drawing: on a software rasteriser the cheapest.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, layer_.framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, window_.x, window_.y, 0, 0, window_.x, window_.y,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        BindWindow();
+      } else {
+        BindWindow();
+        DrawCopy(layer, 0);
+      }
+      DrawOverlay(glm::vec2(0.0f), kept);
+      DrawFade(world, window_);
+      return;
+    }
+  }
+  GLuint scene = 0;
+  if (overlay_hides_scene_)
+    BindWindow();
+  else
+    scene = RenderFlatScene(world);
+  if (scene != 0) {
+    // Brought up to the window with the layer over it.
+    const GLuint layer = kept > 0 ? UpdateLayer(window_, glm::vec4(0.0f), glm::ivec2(0), kept) : 0;
+    BindWindow();
+    DrawCopy(scene, layer);
+    DrawOverlay(glm::vec2(0.0f), layer != 0 ? kept : 0);
+  } else {
+    DrawOverlay();
+  }
+  DrawFade(world, window_);
+}
+
+void GlRenderer::DrawCardboard(World& world, bool faded_out) {
+  const glm::ivec2 eye_size = layout_.picture_size;
+  // Both eyes show the same overlay: it is laid out once, and each eye
+  // reads it where a panel ahead at a comfortable depth would be for that
+  // eye, so that the two copies fuse into one.
+  const glm::ivec2 shifts[2] = {
+      glm::ivec2(glm::round(layout_.OverlayShift(0, viewer::kOverlayDepth))),
+      glm::ivec2(glm::round(layout_.OverlayShift(1, viewer::kOverlayDepth)))};
+  BuildUiDrawList(world, glm::vec2(eye_size), ui_);
+  BuildOverlay(world, eye_size, shifts);
+  GLuint layer = 0;
+  // The layer has room around the eye's picture for the shifts, so that
+  // what either eye sees of the overlay is in it.
+  const glm::ivec2 margin = glm::max(glm::abs(shifts[0]), glm::abs(shifts[1]));
+  if (!faded_out && !overlay_.empty())
+    layer = UpdateLayer(eye_size + 2 * margin, glm::vec4(0.0f), margin, overlay_.quads());
+  for (int eye = 0; eye < 2; ++eye) {
+    eye_pictures_[eye] = blank_texture_;
+    if (faded_out || overlay_hides_scene_) continue;
+    const glm::ivec2 reduced = ScaledSize(eye_size);
+    if (!scaled_eyes_[eye].Resize(reduced)) continue;
+    scaled_eyes_[eye].Bind();
+    // The cameras are told the full size: the picture's shape stays the same.
+    RenderCameras(world, eye_size, eye);
+    eye_pictures_[eye] = scaled_eyes_[eye].texture();
+  }
+  BindWindow();
+  DrawLens(world, layer, shifts, margin);
+}
+
+std::optional<glm::vec4> GlRenderer::BareBackground(const World& world) const {
+  if (!scene_.opaque.empty() || !scene_.transparent.empty() || !scene_.texts.empty() ||
+      !billboards_.empty())
+    return std::nullopt;
+  if (scene_.screen_cameras.empty()) return glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+  const CameraDraw& camera = scene_.screen_cameras.front();
+  const RenderEnvironment& e = world.render_environment();
+  // The water's wash could cover the view.
+  if (e.has_water) return std::nullopt;
+  return ClearColour(*camera.camera, e, false);
+}
+
+GLuint GlRenderer::UpdateLayer(glm::ivec2 size, glm::vec4 base, glm::ivec2 shift, int quads) {
+  if (layer_valid_ && layer_.size() == size && layer_base_ == base && layer_shift_ == shift &&
+      layer_quads_ == quads)
+    return layer_.texture();
+  if (!layer_.Resize(size, false)) return 0;
+  layer_.Bind();
+  glClearColor(base.r, base.g, base.b, base.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+  // Blended as onto the view, the layer holds the overlay's colours weighed
+  // by their cover and, in alpha, how much of what is below they hide.
+  if (!overlay_.empty()) {
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    draw_calls_ += overlay_.Draw(size, glm::vec2(shift), 0, quads);
+  }
+  layer_valid_ = true;
+  layer_quads_ = quads;
+  layer_base_ = base;
+  layer_shift_ = shift;
+  return layer_.texture();
+}
+
+void GlRenderer::BindWindow() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, window_.x, window_.y);
 }
 
 void GlRenderer::set_render_scale(std::optional<float> scale) {
@@ -273,29 +404,30 @@ void GlRenderer::FrameTook(double seconds, double budget) {
   if (!fixed_scale_) governor_.Frame(seconds, budget);
 }
 
-GLuint GlRenderer::RenderScaled(World& world, glm::ivec2 size, int eye, GlFramebuffer& target,
-                                GlFramebuffer& scaled, bool bring_up) {
-  const glm::ivec2 reduced =
-      glm::max(glm::ivec2(1), glm::ivec2(glm::round(glm::vec2(size) * render_scale())));
-  // The cameras are told the full size: the picture's shape stays the same.
-  if (reduced == size || !scaled.Resize(reduced)) {
-    target.Bind();
-    RenderCameras(world, size, eye);
-    return target.texture();
-  }
-  scaled.Bind();
-  RenderCameras(world, size, eye);
-  if (!bring_up) return scaled.texture();
-  target.Bind();
-  DrawCopy(scaled.texture());
-  return target.texture();
+glm::ivec2 GlRenderer::ScaledSize(glm::ivec2 size) const {
+  return glm::max(glm::ivec2(1), glm::ivec2(glm::round(glm::vec2(size) * render_scale())));
 }
 
-void GlRenderer::DrawCopy(GLuint texture) {
+GLuint GlRenderer::RenderFlatScene(World& world) {
+  const glm::ivec2 reduced = ScaledSize(window_);
+  // The cameras are told the full size: the picture's shape stays the same.
+  if ((reduced == window_ && window_has_depth_) || !scaled_frame_.Resize(reduced)) {
+    BindWindow();
+    RenderCameras(world, window_, -1);
+    return 0;
+  }
+  scaled_frame_.Bind();
+  RenderCameras(world, window_, -1);
+  return scaled_frame_.texture();
+}
+
+void GlRenderer::DrawCopy(GLuint texture, GLuint layer) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
-  copy_program_.Use();
-  copy_program_.Set("u_texture", 0);
+  GlProgram& program = layer != 0 ? copy_layer_program_ : copy_program_;
+  program.Use();
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, layer);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
   glBindVertexArray(quad_vao_);
@@ -344,12 +476,7 @@ void GlRenderer::RenderView(World& world, const CameraDraw& camera, glm::vec3 ey
                       : ProjectionMatrix(c.field_of_view, aspect, c.near_plane, c.far_plane);
   view.view_projection = projection * ViewMatrix(eye, camera.rotation);
   if (clear_colour) {
-    glm::vec4 clear = c.clear_colour;
-    // Far away everything ends in the fog: its colour is the background.
-    if (view.underwater)
-      clear = glm::vec4(environment.water_fog_colour * environment.water_tint, 1.0f);
-    else if (environment.fog_density > 0.0f)
-      clear = glm::vec4(environment.fog_colour, 1.0f);
+    const glm::vec4 clear = ClearColour(c, environment, view.underwater);
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   } else {
@@ -614,11 +741,20 @@ void GlRenderer::BuildOverlay(World& world, glm::ivec2 size, std::span<const glm
   overlay_.Clear();
   overlay_screen_ = size;
   overlay_hides_scene_ = false;
+  int live_from = std::numeric_limits<int>::max();
+  // Quads that no eye sees are left out: the menu's figures walking beyond
+  // the screen's edge do not change the overlay.
+  glm::ivec2 reach(0);
+  for (const glm::ivec2& shift : shifts) reach = glm::max(reach, glm::abs(shift));
+  overlay_.set_bounds(-glm::vec2(reach), glm::vec2(size + reach));
   for (const UiDraw& item : ui_) {
     if (item.image != nullptr) {
       // A picture that cannot be found still shows as a rectangle of its
       // colour, so that the layout stays visible.
       const GlTexture* texture = textures_.Picture(world, item.image->picture);
+      // A camera's picture changes with every frame it is drawn.
+      const bool live = texture != nullptr && texture->bottom_up;
+      if (live) live_from = std::min(live_from, overlay_.quads());
       overlay_.AddRect(item.min, item.size, item.image->colour, texture);
       // An opaque page over the whole view (the room's notices, a loading
       // page): neither the scene nor the overlay below it need drawing.
@@ -628,6 +764,7 @@ void GlRenderer::BuildOverlay(World& world, glm::ivec2 size, std::span<const glm
       if (covers) {
         overlay_.KeepOnlyLast();
         overlay_hides_scene_ = true;
+        live_from = live ? 0 : std::numeric_limits<int>::max();
       }
       continue;
     }
@@ -655,14 +792,18 @@ void GlRenderer::BuildOverlay(World& world, glm::ivec2 size, std::span<const glm
                      bottom_left + glm::vec2(0.0f, static_cast<float>(text->size.y)), label.colour);
   }
   overlay_.Upload();
+  const int same = std::min(overlay_.first_changed(), live_from);
+  still_quads_ = std::min(same, last_same_quads_);
+  last_same_quads_ = same;
+  if (layer_quads_ > same) layer_valid_ = false;
 }
 
-void GlRenderer::DrawOverlay(glm::vec2 shift) {
-  if (overlay_.empty()) return;
+void GlRenderer::DrawOverlay(glm::vec2 shift, int first) {
+  if (overlay_.empty() || first >= overlay_.quads()) return;
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  draw_calls_ += overlay_.Draw(overlay_screen_, shift);
+  draw_calls_ += overlay_.Draw(overlay_screen_, shift, first);
 }
 
 void GlRenderer::DrawFade(World& world, glm::ivec2 size) {
@@ -679,39 +820,57 @@ void GlRenderer::DrawFade(World& world, glm::ivec2 size) {
   glBindVertexArray(0);
 }
 
-// One pass over the whole window draws both eyes through their lenses and
-// the black around them.
-void GlRenderer::DrawLens() {
-  glViewport(0, 0, window_.x, window_.y);
+// The black of the window, and each eye drawn through its lens over its
+// own rectangle, with the overlay's layer and the fade over its view.
+void GlRenderer::DrawLens(World& world, GLuint layer, const glm::ivec2 shifts[2],
+                          glm::ivec2 margin) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
-  lens_program_.Use();
-  lens_program_.Set("u_left", 0);
-  lens_program_.Set("u_right", 1);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  GlProgram& program = layer == 0             ? lens_program_
+                       : overlay_hides_scene_ ? lens_page_program_
+                                              : lens_layer_program_;
+  program.Use();
+  program.Set("u_picture", 0);
   glm::vec4 k(0.0f);
   const std::vector<float>& coefficients = layout_.lens.coefficients();
   for (std::size_t i = 0; i < coefficients.size() && i < 4; ++i)
     k[static_cast<int>(i)] = coefficients[i];
-  lens_program_.Set("u_k", k);
-  static const char* const kViewport[2] = {"u_viewport[0]", "u_viewport[1]"};
-  static const char* const kCentre[2] = {"u_lens_centre[0]", "u_lens_centre[1]"};
-  static const char* const kPerTan[2] = {"u_pixels_per_tan[0]", "u_pixels_per_tan[1]"};
-  static const char* const kTan[2] = {"u_tan[0]", "u_tan[1]"};
+  program.Set("u_k", k);
+  glm::vec4 fade = world.fade().colour();
+  fade.a *= std::clamp(world.fade().cover(), 0.0f, 1.0f);
+  program.Set("u_fade", fade);
+  const glm::vec2 layer_size(layer_.size());
+  if (layer != 0) {
+    program.Set("u_layer", 1);
+    program.Set("u_layer_scale", glm::vec2(layout_.picture_size) / layer_size);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, layer);
+  }
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(quad_vao_);
   for (int eye = 0; eye < 2; ++eye) {
     const viewer::EyeLayout& lens = layout_.eyes[eye];
-    lens_program_.Set(kViewport[eye], glm::vec4(lens.viewport));
-    lens_program_.Set(kCentre[eye], lens.lens_centre);
-    lens_program_.Set(kPerTan[eye], lens.pixels_per_tan);
-    lens_program_.Set(kTan[eye], glm::vec4(lens.left, lens.right, lens.bottom, lens.top));
-    glActiveTexture(GL_TEXTURE0 + eye);
+    const glm::ivec4 viewport = lens.viewport;
+    if (viewport.z <= 0 || viewport.w <= 0) continue;
+    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+    program.Set("u_lens_centre", lens.lens_centre);
+    program.Set("u_pixels_per_tan", lens.pixels_per_tan);
+    program.Set("u_tan", glm::vec4(lens.left, lens.right, lens.bottom, lens.top));
+    // The eye's pixel p shows the overlay's p - shift, which the layer holds
+    // at p - shift + margin.
+    if (layer != 0) program.Set("u_layer_offset", glm::vec2(margin - shifts[eye]) / layer_size);
     glBindTexture(GL_TEXTURE_2D, eye_pictures_[eye]);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    ++draw_calls_;
   }
-  glBindVertexArray(quad_vao_);
-  glDrawArrays(GL_TRIANGLES, 0, 6);
-  ++draw_calls_;
   glBindVertexArray(0);
+  glViewport(0, 0, window_.x, window_.y);
+  glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, 0);
   glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void GlRenderer::OpenFonts(World& world) {
@@ -750,24 +909,23 @@ void GlRenderer::DrawHelp(World& world) {
 
 // ---------------------------------------------------------------- output
 
-void GlRenderer::Present() {
-  if (frame_.framebuffer() == 0) return;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  const glm::ivec2 s = frame_.size();
-  glBlitFramebuffer(0, 0, s.x, s.y, 0, 0, s.x, s.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
 GlRenderer::Pixels GlRenderer::ReadPixels() const {
   Pixels pixels;
-  if (frame_.framebuffer() == 0) return pixels;
-  pixels.size = frame_.size();
-  pixels.rgba.resize(static_cast<std::size_t>(pixels.size.x) * pixels.size.y * 4);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer());
-  glReadPixels(0, 0, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  ReadPixels(pixels);
   return pixels;
+}
+
+void GlRenderer::ReadPixels(Pixels& pixels) const {
+  if (frames_ == 0) {
+    pixels.size = glm::ivec2(0);
+    pixels.rgba.clear();
+    return;
+  }
+  pixels.size = window_;
+  pixels.rgba.resize(static_cast<std::size_t>(pixels.size.x) * pixels.size.y * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
 }
 
 bool GlRenderer::SaveScreenshot(const std::string& path, std::string* error) {

@@ -30,8 +30,8 @@ namespace engine::desktop {
 // texts and particles (with fog and tint under water), the cameras that
 // render into pictures, the overlay, and the screen fade on top; in viewer
 // mode the cardboard scenes are drawn once for each eye, through the lens
-// distortion. The frame is drawn off-screen first, so that it can be saved
-// as a screenshot at any time, and then shown in the window.
+// distortion. The frame is drawn into the window's back buffer: a
+// screenshot is read from there after Draw and before the window shows it.
 class GlRenderer : public RenderServer {
  public:
   // The last frame's pixels, rows from the bottom, 4 bytes (RGBA) a pixel.
@@ -72,10 +72,12 @@ class GlRenderer : public RenderServer {
   void set_help_text(std::string text) { help_text_ = std::move(text); }
 
   void Draw(World& world) override;
+  // Both read the frame that Draw left in the window's back buffer: call
+  // them before the buffers are swapped.
   bool SaveScreenshot(const std::string& path, std::string* error) override;
   Pixels ReadPixels() const;
-  // Copies the last frame into the window's own framebuffer.
-  void Present();
+  // Into `pixels`, reusing its storage.
+  void ReadPixels(Pixels& pixels) const;
   // The draw calls of the last frame, all cameras and both eyes together.
   int draw_calls() const { return draw_calls_; }
 
@@ -90,12 +92,25 @@ class GlRenderer : public RenderServer {
     long long serial = 0;  // a number of its own for each view drawn
   };
 
+  void DrawFlat(World& world, bool faded_out);
+  void DrawCardboard(World& world, bool faded_out);
+  void BindWindow();
+  // What the screen cameras show when they have nothing to draw but their
+  // background (a menu over a plain colour); nullopt when they have.
+  std::optional<glm::vec4> BareBackground(const World& world) const;
+  // The overlay's first `quads` drawn over `base` into layer_ of `size`,
+  // moved by `shift`, unless the layer holds just that already; its
+  // texture, 0 if it cannot be made.
+  GLuint UpdateLayer(glm::ivec2 size, glm::vec4 base, glm::ivec2 shift, int quads);
+  glm::ivec2 ScaledSize(glm::ivec2 size) const;
   void RenderCameras(World& world, glm::ivec2 size, int eye);
-  // The cameras drawn for a picture of `size` in `target`, at the render
-  // scale; returns the texture to show (which may be `target`'s own).
-  GLuint RenderScaled(World& world, glm::ivec2 size, int eye, GlFramebuffer& target,
-                      GlFramebuffer& scaled, bool bring_up);
-  void DrawCopy(GLuint texture);
+  // The flat view's cameras at the render scale: straight into the window
+  // (returning 0) when it is drawn at the full size and the window has a
+  // depth buffer, else into scaled_frame_, whose texture it returns.
+  GLuint RenderFlatScene(World& world);
+  // `texture` over the whole target, opaque, with the overlay's `layer`
+  // over it unless that is 0.
+  void DrawCopy(GLuint texture, GLuint layer);
   void RenderView(World& world, const CameraDraw& camera, glm::vec3 eye, glm::ivec2 size,
                   bool clear_colour, const viewer::EyeLayout* lens = nullptr);
   void SetFog(GlProgram& program, const View& view);
@@ -111,11 +126,12 @@ class GlRenderer : public RenderServer {
   // The overlay laid out in `ui_` as quads for a picture of `size`, where it
   // will be drawn moved by each of `shifts` (one an eye), and drawn.
   void BuildOverlay(World& world, glm::ivec2 size, std::span<const glm::ivec2> shifts);
-  void DrawOverlay(glm::vec2 shift = glm::vec2(0.0f));
+  // From its quad `first` on.
+  void DrawOverlay(glm::vec2 shift = glm::vec2(0.0f), int first = 0);
   // A rectangle of plain colour; ui_program_ in use.
   void DrawRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour, glm::ivec2 screen);
   void DrawFade(World& world, glm::ivec2 size);
-  void DrawLens();
+  void DrawLens(World& world, GLuint layer, const glm::ivec2 shifts[2], glm::ivec2 margin);
   void DrawHelp(World& world);
   void OpenFonts(World& world);
 
@@ -131,11 +147,29 @@ class GlRenderer : public RenderServer {
   GlProgram sprite_program_;
   GlProgram ui_program_;  // plain rectangles: the fade, the water's wash
   GlProgram lens_program_;
+  GlProgram lens_layer_program_;
+  GlProgram lens_page_program_;
   GlProgram copy_program_;
+  GlProgram copy_layer_program_;
   GlOverlayBatch overlay_;
   GlOverlayBatch help_;
   glm::ivec2 overlay_screen_{0};
   bool overlay_hides_scene_ = false;  // an opaque page of it covers the whole view
+  // Its first quads that are as they were in the last two frames (a
+  // camera's picture, drawn anew each frame, never is).
+  int still_quads_ = 0;
+  int last_same_quads_ = 0;
+  // The overlay's first quads drawn once into a picture of their own, kept
+  // while they do not change: how many, over what base colour and moved by
+  // what shift.
+  GlFramebuffer layer_;
+  bool layer_valid_ = false;
+  int layer_quads_ = 0;
+  glm::vec4 layer_base_{0.0f};
+  glm::ivec2 layer_shift_{0};
+  bool window_has_depth_ = false;
+  bool blit_to_window_ = false;
+  GLuint blank_texture_ = 0;  // black, for an eye whose view is hidden
   GLuint quad_vao_ = 0;
   GLuint quad_vbo_ = 0;
   GLuint particle_vao_ = 0;
@@ -143,9 +177,8 @@ class GlRenderer : public RenderServer {
   GLuint particle_texture_ = 0;
   GLuint stone_texture_ = 0;  // stone_pattern::Stone
 
-  GlFramebuffer frame_;
-  GlFramebuffer eyes_[2];
-  // The three-dimensional views below the full resolution.
+  // The three-dimensional views at the render scale (the flat one only
+  // when it cannot be drawn straight into the window).
   GlFramebuffer scaled_frame_;
   GlFramebuffer scaled_eyes_[2];
   GLuint eye_pictures_[2] = {0, 0};

@@ -396,50 +396,64 @@ void main() {
 
 const char* const kCopyFragment = R"(
 uniform sampler2D u_texture;
+#ifdef WITH_LAYER
+uniform sampler2D u_layer;
+#endif
 in vec2 v_uv;
 out vec4 o_colour;
-void main() { o_colour = texture(u_texture, v_uv); }
+void main() {
+  vec3 colour = texture(u_texture, v_uv).rgb;
+#ifdef WITH_LAYER
+  // The overlay's layer, a pixel for each of the target's, holds its
+  // colours already weighed by their cover.
+  vec4 layer = texelFetch(u_layer, ivec2(gl_FragCoord.xy), 0);
+  colour = layer.rgb + (1.0 - layer.a) * colour;
+#endif
+  o_colour = vec4(colour, 1.0);
+}
 )";
 
-// The lens pass, both eyes in one: a pixel of the screen in an eye's
-// rectangle lies at p (tan-angle units from that eye's lens axis); through
-// the lens the eye sees it at p (1 + k1 r^2 + k2 r^4 + ...), r = |p|, so it
-// shows what the eye's picture holds there. Pixels outside both stay black.
+// The lens pass of one eye: a pixel of the screen in the eye's rectangle
+// lies at p (tan-angle units from its lens axis); through the lens the eye
+// sees it at p (1 + k1 r^2 + k2 r^4 + ...), r = |p|, so it shows what the
+// eye's picture holds there: its three-dimensional view (at the render
+// scale), the overlay's layer over it (one for both eyes, each reading it
+// where that eye sees the overlay) and the fade over both. What the picture
+// does not reach stays black.
 const char* const kLensFragment = R"(
-uniform sampler2D u_left;
-uniform sampler2D u_right;
+uniform sampler2D u_picture;
+#ifdef WITH_LAYER
+uniform sampler2D u_layer;
+uniform vec2 u_layer_scale;   // the eye's picture in the layer's
+uniform vec2 u_layer_offset;  // where this eye reads the layer
+#endif
+uniform vec4 u_fade;          // its colour, and how much it covers
 uniform vec4 u_k;
-uniform vec4 u_viewport[2];        // window pixels: x, y, width, height
-uniform vec2 u_lens_centre[2];     // window pixels
-uniform vec2 u_pixels_per_tan[2];
-uniform vec4 u_tan[2];             // the picture's left, right, bottom, top
+uniform vec2 u_lens_centre;   // window pixels
+uniform vec2 u_pixels_per_tan;
+uniform vec4 u_tan;           // the picture's left, right, bottom, top
 in vec2 v_uv;
 out vec4 o_colour;
-bool Inside(vec4 r, vec2 f) {
-  return f.x >= r.x && f.x < r.x + r.z && f.y >= r.y && f.y < r.y + r.w;
-}
 void main() {
-  vec2 f = gl_FragCoord.xy;
-  bool right = Inside(u_viewport[1], f);
-  if (!right && !Inside(u_viewport[0], f)) {
+  vec2 p = (gl_FragCoord.xy - u_lens_centre) / u_pixels_per_tan;
+  float r2 = dot(p, p);
+  float factor = 1.0 + r2 * (u_k.x + r2 * (u_k.y + r2 * (u_k.z + r2 * u_k.w)));
+  vec2 uv = (p * factor - u_tan.xz) / (u_tan.yw - u_tan.xz);
+  if (uv.x < 0.0 || uv.x > 1.0 || uv.y < 0.0 || uv.y > 1.0) {
     o_colour = vec4(0.0, 0.0, 0.0, 1.0);
     return;
   }
-  vec2 centre = right ? u_lens_centre[1] : u_lens_centre[0];
-  vec2 per_tan = right ? u_pixels_per_tan[1] : u_pixels_per_tan[0];
-  vec4 tan_range = right ? u_tan[1] : u_tan[0];
-  vec2 p = (f - centre) / per_tan;
-  float r2 = dot(p, p);
-  float factor = 1.0 + r2 * (u_k.x + r2 * (u_k.y + r2 * (u_k.z + r2 * u_k.w)));
-  vec2 q = p * factor;
-  vec2 uv = (q - tan_range.xz) / (tan_range.yw - tan_range.xz);
-  if (uv.x < 0.0 || uv.x > 1.0 || uv.y < 0.0 || uv.y > 1.0) {
-    o_colour = vec4(0.0, 0.0, 0.0, 1.0);
-  } else if (right) {
-    o_colour = vec4(texture(u_right, uv).rgb, 1.0);
-  } else {
-    o_colour = vec4(texture(u_left, uv).rgb, 1.0);
-  }
+#ifdef ONLY_LAYER
+  // An opaque page of the overlay covers the whole view.
+  vec3 colour = texture(u_layer, uv * u_layer_scale + u_layer_offset).rgb;
+#else
+  vec3 colour = texture(u_picture, uv).rgb;
+#ifdef WITH_LAYER
+  vec4 layer = texture(u_layer, uv * u_layer_scale + u_layer_offset);
+  colour = layer.rgb + (1.0 - layer.a) * colour;
+#endif
+#endif
+  o_colour = vec4(mix(colour, u_fade.rgb, u_fade.a), 1.0);
 }
 )";
 

@@ -47,9 +47,12 @@ extern const char* const kOverlayFragment;
 extern const char* const kOverlayPlainFragment;
 // A picture over the whole target, filtered as its texture is (the
 // three-dimensional view drawn at a lower resolution, brought up to the
-// window's). It uses kLensVertex.
+// window's), opaque; with WITH_LAYER defined, the overlay's layer (of the
+// target's size, read pixel for pixel) over it. It uses kLensVertex.
 extern const char* const kCopyFragment;
-// The cardboard view's lens distortion of one eye's picture.
+// The cardboard view's lens distortion of one eye's picture, with
+// WITH_LAYER the overlay's layer over it; with ONLY_LAYER as well, the
+// layer alone (an opaque page of it hides the view).
 extern const char* const kLensVertex;
 extern const char* const kLensFragment;
 

@@ -63,7 +63,7 @@ bool WebPlatform::Open(World& world, std::string* error) {
   attributes.majorVersion = 2;
   attributes.minorVersion = 0;
   attributes.alpha = EM_FALSE;
-  attributes.depth = EM_FALSE;  // the frame is drawn off-screen with its own depth
+  attributes.depth = EM_TRUE;  // the three-dimensional view is drawn straight into it
   attributes.antialias = EM_FALSE;
   attributes.preserveDrawingBuffer = EM_FALSE;
   attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
@@ -176,7 +176,6 @@ void WebPlatform::Frame(float dt, int steps) {
   // The head as late as can be: what it turned since the step read it.
   renderer_->set_late_head_turn(input_->LateHeadTurn());
   world.render().Draw(world);
-  renderer_->Present();
   tuvrel_page_frame_drawn(renderer_->draw_calls());
   if (world.active_scene() != scene_) {
     scene_ = world.active_scene();

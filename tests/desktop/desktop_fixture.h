@@ -32,6 +32,7 @@ class DesktopTest : public ::testing::Test {
     platform_ = std::make_unique<engine::desktop::DesktopPlatform>(options);
     std::string error;
     ASSERT_TRUE(platform_->Open(world_, &error)) << error;
+    platform_->set_keep_pixels(true);
   }
   void TearDown() override { platform_.reset(); }
 
@@ -41,7 +42,8 @@ class DesktopTest : public ::testing::Test {
     world_.LoadScene(number);
     for (int i = 0; i < frames; ++i) platform_->Frame(world_, 1.0f / 60.0f);
   }
-  engine::desktop::GlRenderer::Pixels Pixels() { return platform_->renderer().ReadPixels(); }
+  // The last frame as the window was given it.
+  const engine::desktop::GlRenderer::Pixels& Pixels() { return platform_->last_pixels(); }
 
   engine::World world_;
   std::unique_ptr<engine::desktop::DesktopPlatform> platform_;

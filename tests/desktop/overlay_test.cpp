@@ -193,9 +193,11 @@ TEST_F(DesktopTest, AnOpaquePageOverTheWholeViewSparesTheScene) {
         }
       };
     };
-    Show(scene++, build(false));
+    // Four frames each: by the fourth a still overlay is drawn from its
+    // layer in both.
+    Show(scene++, build(false), 4);
     const int overlay_alone = platform_->renderer().draw_calls();
-    Show(scene++, build(true));
+    Show(scene++, build(true), 4);
     const int calls = platform_->renderer().draw_calls();
     const auto pixels = Pixels();
     const glm::ivec2 centre =
@@ -215,6 +217,90 @@ TEST_F(DesktopTest, AnOpaquePageOverTheWholeViewSparesTheScene) {
       EXPECT_EQ(middle, glm::ivec4(0, 0, 255, 255));
       EXPECT_EQ(calls, overlay_alone);
     }
+  }
+}
+
+// An overlay that holds still is drawn once into a layer of its own and
+// shown from there: over a bare background in the flat view, over the view
+// brought up from a lower render scale, and through the lens. Whatever
+// changes in it (a colour, a place) shows in the very next frame.
+TEST_F(DesktopTest, AStillOverlayIsKeptUntilItChanges) {
+  struct Case {
+    bool viewer;
+    bool box;  // a scene behind the overlay
+    float scale;
+  };
+  const Case cases[] = {
+      {false, false, 1.0f}, {false, true, 0.5f}, {true, true, 1.0f}, {true, true, 0.5f}};
+  int scene = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(scene));
+    Open(c.viewer);
+    platform_->renderer().set_render_scale(c.scale);
+    engine::Image* page = nullptr;
+    glm::vec2 screen(0.0f);
+    Show(
+        scene++,
+        [&](World& w) {
+          engine::RenderEnvironment environment = w.render_environment();
+          environment.viewer = true;
+          w.set_render_environment(environment);
+          if (c.box) AddCamera(w, {0, 0, -10}, {0, 0, 0})->stereo_capable = true;
+          if (c.box) AddBox(w, {0, 0, 0}, glm::vec3(40.0f), {1, 0, 0, 1});
+          Object* canvas = w.CreateObject("canvas");
+          canvas->Add<engine::Canvas>();
+          screen = glm::vec2(w.screen_size());
+          page = AddPicture(w, canvas, screen * 0.25f, screen * 0.5f, "", {0, 0, 1, 1})
+                     ->Get<engine::Image>();
+        },
+        4);
+    // Where the middle of the overlay's screen shows.
+    const glm::ivec2 middle =
+        c.viewer ? glm::ivec2(glm::round(platform_->renderer().viewer_layout().eyes[0].lens_centre))
+                 : glm::ivec2(kWidth / 2, kHeight / 2);
+    EXPECT_EQ(Pixels().At(middle.x, middle.y), glm::ivec4(0, 0, 255, 255));
+    page->colour = {0, 1, 0, 1};
+    platform_->Frame(world_, 1.0f / 60.0f);
+    EXPECT_EQ(Pixels().At(middle.x, middle.y), glm::ivec4(0, 255, 0, 255)) << "a new colour";
+    platform_->Frame(world_, 1.0f / 60.0f);
+    page->object()->SetPosition(glm::vec3(screen * 0.25f + glm::vec2(screen.x, 0.0f), 0.0f));
+    platform_->Frame(world_, 1.0f / 60.0f);
+    const glm::ivec4 behind = Pixels().At(middle.x, middle.y);
+    EXPECT_NE(behind, glm::ivec4(0, 255, 0, 255)) << "the page moved away";
+    if (c.box) {
+      EXPECT_TRUE(Reddish(behind));
+    }
+  }
+}
+
+// What changes every frame above a still overlay (the menu's selected card
+// pulsing over its page) is drawn over the layer that keeps the rest.
+TEST_F(DesktopTest, AMovingItemIsDrawnOverTheStillRest) {
+  Open();
+  Object* marker = nullptr;
+  Show(
+      1,
+      [&](World& w) {
+        AddCamera(w, {0, 0, -10}, {0, 0, 0});
+        Object* canvas = w.CreateObject("canvas");
+        canvas->Add<engine::Canvas>();
+        AddPicture(w, canvas, {40, 40}, {200, 100}, "", {0, 0, 1, 1});
+        marker = AddPicture(w, canvas, {60, 60}, {10, 10}, "", {1, 0, 0, 1});
+      },
+      4);
+  for (int step = 1; step <= 3; ++step) {
+    SCOPED_TRACE(step);
+    marker->SetPosition(glm::vec3(60.0f + 20.0f * static_cast<float>(step), 60.0f, 0.0f));
+    platform_->Frame(world_, 1.0f / 60.0f);
+    // The first move draws the page into the layer again, without the marker.
+    if (step > 1) {
+      EXPECT_EQ(platform_->renderer().draw_calls(), 1) << "the marker alone";
+    }
+    const auto& pixels = Pixels();
+    EXPECT_EQ(pixels.At(65 + 20 * step, 65), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(pixels.At(45 + 20 * step, 65), glm::ivec4(0, 0, 255, 255)) << "where it was";
+    const glm::ivec4 background = pixels.At(20, 20);
+    EXPECT_LE(std::abs(background.b - 77), 1) << "the camera's background";
   }
 }
 
