@@ -311,7 +311,10 @@ in vec4 v_colour;
 out vec4 o_colour;
 void main() {
   vec4 c = u_colour * v_colour;
-  vec4 picture = texture(u_texture, v_uv);
+  // A text reads a copy half a size sharper than the one its size on the
+  // screen asks for: the halved copies are averages, and a stroke seen
+  // between two of them would turn grey.
+  vec4 picture = texture(u_texture, v_uv, u_particle == 0 ? -0.5 : 0.0);
   float alpha = picture.a * c.a;
   if (u_particle == 0) {
     o_colour = vec4(Fogged(c.rgb, v_world), alpha);

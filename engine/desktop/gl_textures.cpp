@@ -102,6 +102,13 @@ const GlTexture* GlTextures::Text(const std::string& text, const TextStyle& styl
     text::TextBlock block;
     const RgbaPicture picture = fonts_->Render(text, style, &block);
     cached.texture = UploadRgba(picture.size, picture.rgba.data(), picture.size.x);
+    // Three-dimensional texts are drawn from far smaller than their picture
+    // (a sign across the room, each eye of the cardboard view): read between
+    // halved copies instead of a few scattered pixels, which make them grainy.
+    if (cached.texture.id != 0) {
+      glGenerateMipmap(GL_TEXTURE_2D);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    }
     cached.texture.padding = text::RasterPadding(block.font_size);
     cached.texture.block = block.size;
     it = texts_.emplace(key, cached).first;

@@ -28,11 +28,12 @@ float LandFloorHeight(bool pillar);
 MeshPtr LandStone(const std::vector<int>& open_sides, bool pillar);
 // The lighter path from the centre out through each open side.
 MeshPtr LandPath(const std::vector<int>& open_sides, bool pillar);
-// A relief's stone: a slab standing on y = 0 with a moulded frame on its
-// +z face, around a painted panel (centred on its own point) that carries
-// the colour's own raised figure: BLACK a square, BLUE a circle, GREEN a
-// triangle, RED a diamond, WHITE a star, YELLOW a cross, as on the printed
-// tiles and the pictures.
+// A relief's stone: a slab standing on y = 0 with a carved frame on its +z
+// face (bevelled outside, a deep chamfer inside), around a sunken panel
+// (centred on its own point) painted in the colour, the paint worn at its
+// edges, that carries the colour's own raised figure: BLACK a square, BLUE a
+// circle, GREEN a triangle, RED a diamond, WHITE a star, YELLOW a cross, as
+// on the printed tiles and the pictures.
 MeshPtr Relief();
 // How far the relief's slab stands in front of its point, clear of the flat
 // wall behind it; the panel goes 0.3 in front of that.
@@ -43,8 +44,15 @@ inline constexpr float kReliefDistance = GameDefine::HEX_SIZE * 0.855f;
 inline constexpr float kReliefPanelCentre = 2.8f;
 inline constexpr float kReliefPanelWidth = 5.4f;
 inline constexpr float kReliefPanelHeight = 4.6f;
+// In the relief's space: the bare stone in the shadow of the frame's lip,
+// around the paint.
+MeshPtr ReliefShadow();
+// In the panel's space: the paint, and the painted face of the figure.
 MeshPtr ReliefPanel();
 MeshPtr ReliefFigure(int colour);
+// In the panel's space: the figure's carved sides that face up (`facing` 0),
+// across (1) or down (2), to be shaded as lit from above.
+MeshPtr ReliefFigureSides(int colour, int facing);
 // A flat wall: a slab around its point from the floor (12.85 below it) to 8
 // above it, facing along z.
 MeshPtr FlatWall();

@@ -22,6 +22,8 @@ const glm::vec4 kAnswerWater{0.25f, 0.50f, 0.90f, 1.0f};
 const glm::vec4 kStone{0.52f, 0.50f, 0.46f, 1.0f};
 const glm::vec4 kWallStone{0.50f, 0.48f, 0.45f, 1.0f};
 const glm::vec4 kReliefStone{0.66f, 0.62f, 0.55f, 1.0f};
+const glm::vec4 kCarvedSides[] = {
+    {0.92f, 0.88f, 0.80f, 1.0f}, {0.50f, 0.47f, 0.42f, 1.0f}, {0.17f, 0.16f, 0.14f, 1.0f}};
 const glm::vec4 kInkLight{0.97f, 0.96f, 0.92f, 1.0f};
 const glm::vec4 kInkDark{0.10f, 0.10f, 0.10f, 1.0f};
 const glm::vec4 kMarker{0.95f, 0.95f, 0.90f, 1.0f};
@@ -76,18 +78,29 @@ Object* MakeLand(World& w, const char* name, MeshPtr stone, MeshPtr path) {
 
 // A carved slab with the colour painted on its sunken panel and the colour's
 // own figure raised on it, light on the dark colours and dark on the light.
+// The figure's face is painted; its carved sides are bare stone shaded as lit
+// from above, bright where they face up and dark where down, in paint that
+// keeps through the water's tint; the stone under the frame's lip is as dark
+// as the sides in shadow (and drawn with them).
 Object* MakeRelief(World& w, const Relief& relief, int colour) {
   Object* root = w.CreateObject(relief.name);
   Show(root, WorldMeshes::Relief(), kReliefStone, engine::Surface::Stone);
+  Show(w.CreateObject("shadow", root), WorldMeshes::ReliefShadow(), kCarvedSides[2],
+       engine::Surface::Paint);
   Object* panel = w.CreateObject("panel", root);
   panel->SetLocalPosition(
       glm::vec3(0.0f, WorldMeshes::kReliefPanelCentre, WorldMeshes::kReliefSetForward + 0.3f));
   Show(panel, WorldMeshes::ReliefPanel(), relief.colour, engine::Surface::Paint);
   Object* figure = w.CreateObject("figure", panel);
-  figure->SetLocalPosition(glm::vec3(0.0f, 0.0f, 0.05f));
   const bool light_colour = colour == 4 || colour == 5;
   Show(figure, WorldMeshes::ReliefFigure(colour), light_colour ? kInkDark : kInkLight,
        engine::Surface::Paint);
+  for (int facing = 0; facing < 3; ++facing) {
+    MeshPtr sides = WorldMeshes::ReliefFigureSides(colour, facing);
+    if (sides->indices.empty()) continue;  // a triangle has no sides across
+    Show(w.CreateObject("figure_side", panel), std::move(sides), kCarvedSides[facing],
+         engine::Surface::Paint);
+  }
   return root;
 }
 
