@@ -67,6 +67,36 @@ struct Range {
   std::size_t first, last;
 };
 
+// Whether a wrapped line holds a single Han or kana letter and nothing else.
+bool IsLoneLetter(const std::u32string& text, Range r) {
+  std::size_t letters = 0;
+  for (std::size_t i = r.first; i < r.last; ++i) {
+    if (IsBreakSpace(text[i])) continue;
+    if (ClassOf(text[i]) != BreakClass::Ideographic) return false;
+    ++letters;
+  }
+  return letters == 1;
+}
+
+// A last line of one wide letter (a word's end cut off, "杜" alone) takes
+// the letter before it along, where the line above keeps two or more and
+// the last one still fits.
+void KeepTheLastLineFromOneLetter(const std::u32string& text, const std::vector<Break>& breaks,
+                                  const LineMeasure& measure, float wrap_width,
+                                  std::vector<Range>& lines) {
+  if (wrap_width <= 0.0f || lines.size() < 2) return;
+  Range& above = lines[lines.size() - 2];
+  Range& last = lines.back();
+  if (breaks[last.first] == Break::Mandatory || !IsLoneLetter(text, last)) return;
+  for (std::size_t at = last.first - 1; at > above.first + 1; --at) {
+    if (breaks[at] == Break::None || breaks[at] == Break::Mandatory) continue;
+    if (measure.Width(at, last.last) > wrap_width + kSlack) return;
+    above.last = at;
+    last.first = at;
+    return;
+  }
+}
+
 std::vector<Range> BreakLines(const std::u32string& text, const LineMeasure& measure,
                               float wrap_width) {
   const std::vector<Break> breaks = BreakOpportunities(text);
@@ -101,6 +131,7 @@ std::vector<Range> BreakLines(const std::u32string& text, const LineMeasure& mea
     ++i;
   }
   lines.push_back({start, text.size()});
+  KeepTheLastLineFromOneLetter(text, breaks, measure, wrap_width, lines);
   // A line after the first starts at its first letter.
   for (std::size_t l = 1; l < lines.size(); ++l)
     while (lines[l].first < lines[l].last && IsBreakSpace(text[lines[l].first])) ++lines[l].first;

@@ -17,11 +17,15 @@ using engine::World;
 using Kind = GameText::kind;
 namespace w = answer_widgets;
 
+// The opening panel's texts across, clear of its frame (about 25 of its
+// 1000 layout pixels at each side).
+constexpr float kTextWidth = 860.0f;
+
 // One line of the opening panel's short guide: a small sign and its text.
 void AddGuideLine(World& world, Object* panel, const std::string& name, float y, Kind text) {
   w::MakeImage(world, "Opening_Icon_" + name, panel, {-430.0f, y}, {80.0f, 80.0f},
                "Pictures/Answer/icon_" + name, w::kOrange);
-  w::MakeText(world, "Opening_Line_" + name, panel, {60.0f, y}, {840.0f, 118.0f}, text,
+  w::MakeText(world, "Opening_Line_" + name, panel, {50.0f, y}, {840.0f, 118.0f}, text,
               {44.0f, w::kInk, false, engine::TextAlign::Left});
 }
 
@@ -29,15 +33,15 @@ void AddGuideLine(World& world, Object* panel, const std::string& name, float y,
 // takes the panel away, once.
 void BuildOpening(World& world, Object* canvas, AnswerSceneManager& manager) {
   // Every text at least 44 layout pixels, 3 mm on a six-inch phone, with
-  // room for two lines of the 52 of a tall one.
+  // room for two lines of the 52 of a tall one, and kept off the frame.
   Object* panel = w::MakeImage(world, "OpeningPanel", canvas, {0.0f, 0.0f}, {1000.0f, 1000.0f},
                                "Pictures/Answer/opening_panel", w::kCream);
   panel->Add<SpreadingEffect>();
-  w::MakeText(world, "Opening_Title", panel, {0.0f, 425.0f}, {940.0f, 90.0f}, Kind::ANSWER_TITLE,
-              {76.0f, w::kInk, true});
-  w::MakeText(world, "Opening_RemovePhone", panel, {0.0f, 315.0f}, {940.0f, 118.0f},
+  w::MakeText(world, "Opening_Title", panel, {0.0f, 425.0f}, {kTextWidth, 90.0f},
+              Kind::ANSWER_TITLE, {76.0f, w::kInk, true});
+  w::MakeText(world, "Opening_RemovePhone", panel, {0.0f, 315.0f}, {kTextWidth, 118.0f},
               Kind::ANSWER_REMOVE_PHONE, {44.0f, w::kRed, true});
-  w::MakeText(world, "Opening_Description", panel, {0.0f, 192.0f}, {940.0f, 118.0f},
+  w::MakeText(world, "Opening_Description", panel, {0.0f, 192.0f}, {kTextWidth, 118.0f},
               Kind::ANSWER_DESCRIPTION, {44.0f, w::kInk});
   AddGuideLine(world, panel, "go_ahead", 68.0f, Kind::ANSWER_DOZO_START);
   AddGuideLine(world, panel, "wall", -52.0f, Kind::ANSWER_DOZO_MOVE);

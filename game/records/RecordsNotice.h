@@ -26,9 +26,10 @@ class RecordsNotice : public engine::Behaviour {
   // The text on screen, or NOT_SELECTED when nothing is shown.
   GameText::kind shown() const { return shown_; }
 
- private:
+  // Puts `text` up for SHOW_SECONDS, laid out for the screen as it is now.
   void Show(GameText::kind text);
 
+ private:
   int told_failures_ = 0;
   bool told_damaged_ = false;
   double hide_at_ = 0.0;

@@ -69,11 +69,15 @@ struct Layout {
   glm::vec2 sz;  // screen size
   float r;       // the readable em, screen pixels
   float TextWidth() const { return sz.x * 0.9f; }
-  // The give-up button in the top left corner.
+  // The give-up button in the top left corner, at least 7 mm high (the
+  // readable em is 3 mm).
   glm::vec2 GiveUpSize() const {
-    return glm::max(glm::vec2(300, 80) * s, glm::vec2(9.0f, 1.8f) * r);
+    return glm::max(glm::vec2(300, 80) * s, glm::vec2(9.0f, 7.0f / 3.0f) * r);
   }
   float Margin() const { return 24 * s; }
+  // A page's round "next" button: at least 7 mm across for a fingertip (the
+  // readable em is 3 mm).
+  glm::vec2 NextButtonSize() const { return glm::vec2(std::max(160 * s, r * 7.0f / 3.0f)); }
   // A page's title row: at its place, beside the give-up button on a wide
   // screen, below it where the screen is about as tall as it is wide (the
   // goggle's viewer).
@@ -112,7 +116,7 @@ Object* BuildChallengePage(World& w, Object* canvas, Object* manager, const Layo
   // Two sentences, each of two lines on a tall phone.
   Text(w, "Text", page, glm::vec2(0.0f, l.Y(-245)), l.TextBox(160, 4, 48),
        GameText::kind::USE_CHALLENGE, l.Font(48), room_look::kPageText);
-  Button(w, "ChallengeNextButton", page, glm::vec2(0.0f, l.Y(-420)), glm::vec2(160) * l.s,
+  Button(w, "ChallengeNextButton", page, glm::vec2(0.0f, l.Y(-420)), l.NextButtonSize(),
          room_look::kNextButtonPicture, room_look::kButton, manager, "MoveToHint");
   return page;
 }
@@ -130,7 +134,7 @@ Object* BuildHintPage(World& w, Object* canvas, Object* manager, const Layout& l
   // The cards stand in a row centred on this point.
   const float row_y = l.Y(-40);
   Object* row = Ui(w, "CardRow", page, glm::vec2(0.0f, row_y), glm::vec2(0.0f));
-  const glm::vec2 button_size = glm::vec2(160) * l.s;
+  const glm::vec2 button_size = l.NextButtonSize();
   const float button_y = l.Y(-420);
   Object* button =
       Button(w, "HintNextButton", page, glm::vec2(0.0f, button_y), button_size,

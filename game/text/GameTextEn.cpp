@@ -90,7 +90,7 @@ constexpr TextEntry kEnglish[GameText::KIND_COUNT] = {
     {K::ANSWER_DESCRIPTION, "Listening to the voice guide, please move the Dizuradu"},
     {K::ANSWER_DOZO_START, "One step forward"},
     {K::ANSWER_DOZO_MOVE, "To the green wall"},
-    {K::ANSWER_DOZO_JUMP, "When there is a Land Tile infront of you."},
+    {K::ANSWER_DOZO_JUMP, "When there is a Land Tile in front of you."},
     {K::ANSWER_START, "Start the rescue"},
     {K::ANSWER_REMOVE_PHONE, "Please remove the smartphone from the VR goggle"},
     {K::SECOND, "sec"},

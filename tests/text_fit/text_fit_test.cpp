@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -25,8 +26,10 @@
 #include "game/core/GameDefine.h"
 #include "game/core/GameScenes.h"
 #include "game/menu/MenuSceneManager.h"
+#include "game/records/RecordsNotice.h"
 #include "game/text/GameText.h"
 #include "game/text/TextHolder.h"
+#include "game/world/StageFaultNotice.h"
 
 namespace {
 
@@ -89,9 +92,10 @@ class TextFitTest : public testing::Test {
   void SetUp() override { Condition::Reset(); }
   void TearDown() override { Condition::Reset(); }
 
-  // Loads `scene` in `lang` on `screen` and checks every label for `seconds`
-  // of game time.
-  void CheckScene(SCENE scene, LANG lang, glm::ivec2 screen, float seconds) {
+  // Loads `scene` in `lang` on `screen`, lets `put_up` add to it, and checks
+  // every label for `seconds` of game time.
+  void CheckScene(SCENE scene, LANG lang, glm::ivec2 screen, float seconds,
+                  const std::function<void(engine::World&)>& put_up = {}) {
     Condition::Reset();
     Condition::selected_lang = lang;
     Condition::selected_level = 700;  // a large stage: a full row of hint cards
@@ -101,6 +105,7 @@ class TextFitTest : public testing::Test {
     world.set_screen_size(screen);
     InstallGame(world);
     world.LoadScene(static_cast<int>(scene));
+    if (put_up) put_up(world);
     const std::string where = std::string(GameDefine::SceneName(scene)) + " " +
                               GameDefine::LangCode(lang) + " " + std::to_string(screen.x) + "x" +
                               std::to_string(screen.y) + " ";
@@ -312,6 +317,34 @@ TEST_F(MenuPagesTest, EveryPageKeepsItsTextsAndButtonsApart) {
   }
 }
 
+// The room's buttons, on every page it shows of a large stage, are large
+// enough for a fingertip on a six-inch phone of each screen's shape.
+TEST_F(MenuPagesTest, TheRoomsButtonsAreLargeEnoughForAFingertip) {
+  for (glm::ivec2 screen : kScreens) {
+    Condition::Reset();
+    Condition::selected_level = 700;
+    engine::World world;
+    world.resources().AddRoot(TUVREL_ASSET_DIR);
+    world.resources().AddRoot(TUVREL_GENERATED_ASSET_DIR);
+    world.set_screen_size(screen);
+    InstallGame(world);
+    world.LoadScene(static_cast<int>(SCENE::ROOM));
+    const float per_mm = std::hypot(float(screen.x), float(screen.y)) / (6.0f * 25.4f);
+    for (float t = 0.0f; t <= 20.0f; t += 0.25f) {
+      world.Step(0.25f);
+      for (const auto& o : world.objects()) {
+        const engine::Button* button = o->Get<engine::Button>();
+        if (!button || !button->interactable || !o->ActiveInHierarchy()) continue;
+        auto rect = world.UiScreenRect(*o);
+        if (!rect || std::min(rect->size.x, rect->size.y) >= 7.0f * per_mm - 0.5f) continue;
+        const std::string what = std::to_string(screen.x) + "x" + std::to_string(screen.y) + " " +
+                                 o->name() + " is smaller than 7 mm on a six-inch phone";
+        if (reported_.insert(what).second) ADD_FAILURE() << what;
+      }
+    }
+  }
+}
+
 TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguageAndScreen) {
   struct SceneRun {
     SCENE scene;
@@ -324,6 +357,19 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguageAndScreen) {
   for (const SceneRun& run : runs)
     for (LANG lang : kLanguages)
       for (glm::ivec2 screen : kScreens) CheckScene(run.scene, lang, screen, run.seconds);
+}
+
+// The notices that come over any scene, each of its texts on show: a stage
+// that could not be read, play records that could not be saved or were
+// found damaged.
+TEST_F(TextFitTest, TheNoticesFitEveryLanguageAndScreen) {
+  for (GameText::kind told : {GameText::kind::RECORDS_NOT_SAVED, GameText::kind::RECORDS_DAMAGED})
+    for (LANG lang : kLanguages)
+      for (glm::ivec2 screen : kScreens)
+        CheckScene(SCENE::MENU, lang, screen, 1.0f, [told](engine::World& world) {
+          StageFaultNotice::Show(world);
+          world.CreateObject("Notices")->Add<RecordsNotice>()->Show(told);
+        });
 }
 
 // What a look at a scene's overlay sees: each text's own extent and each

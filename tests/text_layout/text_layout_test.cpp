@@ -71,7 +71,10 @@ TEST(TextLayout, WrapsAtOpportunitiesOnly) {
       {U"あい「うえ」", 30.0f, {"あい", "「う", "え」"}},
       // Japanese lines end between phrases where they can, else anywhere.
       {U"あい、うえおか", 55.0f, {"あい、", "うえおか"}},
-      {U"あいうえおか", 55.0f, {"あいうえお", "か"}},
+      {U"あいうえおかき", 55.0f, {"あいうえお", "かき"}},
+      // A last line of one wide letter takes the one before it along.
+      {U"あいうえおか", 55.0f, {"あいうえ", "おか"}},
+      {U"あい\nう", 55.0f, {"あい", "う"}},
       // Korean words stay whole.
       {U"프라이버시 정책", 60.0f, {"프라이버시", "정책"}},
       // The text's own breaks; a space after one is not drawn.
