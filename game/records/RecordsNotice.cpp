@@ -41,7 +41,7 @@ void RecordsNotice::OnCreate() {
   canvas->sort_order = 100;  // over every scene's own overlay
   engine::Object* panel =
       ui::MakeImage(w, "RecordsNoticePanel", notice, PanelPlace(kPanelSize), kPanelSize,
-                    kPanelPicture, glm::vec4(0.1f, 0.1f, 0.12f, 0.85f), glm::vec2(0.5f, 0.0f));
+                    kPanelPicture, glm::vec4(0.1f, 0.1f, 0.12f, 0.94f), glm::vec2(0.5f, 0.0f));
   ui::TextStyle style;
   style.font_size = kFontSize;
   engine::Object* text = ui::MakeLabel(w, "RecordsNoticeText", panel, glm::vec2(0.0f),
