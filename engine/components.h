@@ -77,6 +77,9 @@ class MeshRenderer : public Component {
   // the depth of meshes that lay down none of their own (`own_depth` off).
   bool depth_only = false;
   bool own_depth = true;
+  // A closed solid whose triangles face along their normals
+  // (FaceAlongNormals): its back faces are never seen and are not drawn.
+  bool closed = false;
 };
 
 // A light that falls off with distance from its object, such as a flame:

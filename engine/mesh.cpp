@@ -1,6 +1,7 @@
 #include "engine/mesh.h"
 
 #include <cmath>
+#include <utility>
 
 #include <glm/gtc/constants.hpp>
 
@@ -13,6 +14,19 @@ void Mesh::Append(const Mesh& other, glm::vec3 offset, glm::vec3 scale) {
     normals.push_back(glm::normalize(other.normals[i] / scale));
   }
   for (std::uint32_t index : other.indices) indices.push_back(base + index);
+}
+
+void FaceAlongNormals(Mesh& mesh) {
+  for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+    const std::uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
+    if (a >= mesh.positions.size() || b >= mesh.positions.size() || c >= mesh.positions.size() ||
+        mesh.normals.size() != mesh.positions.size())
+      continue;
+    const glm::vec3 face =
+        glm::cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]);
+    const glm::vec3 normal = mesh.normals[a] + mesh.normals[b] + mesh.normals[c];
+    if (glm::dot(face, normal) < 0.0f) std::swap(mesh.indices[t + 1], mesh.indices[t + 2]);
+  }
 }
 
 namespace shapes {

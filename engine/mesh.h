@@ -19,6 +19,10 @@ struct Mesh {
               glm::vec3 scale = glm::vec3(1.0f));
 };
 
+// Turns every triangle so that its corners run counter-clockwise seen from
+// the side its corners' normals point to, the front that culling keeps.
+void FaceAlongNormals(Mesh& mesh);
+
 // Procedural primitives, centred on the origin unless told otherwise.
 namespace shapes {
 std::shared_ptr<const Mesh> Box(glm::vec3 size);

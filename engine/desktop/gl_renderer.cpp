@@ -601,15 +601,26 @@ void GlRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const DrawBatche
   glBindTexture(GL_TEXTURE_2D, stone_texture_);
   glActiveTexture(GL_TEXTURE0);
   instances_.Upload(draws, batches.order);
+  bool culling = false;
+  // The view matrix turns the world's z round (ViewMatrix), so a triangle
+  // counter-clockwise in the world shows clockwise on the screen.
+  glFrontFace(GL_CW);
   for (const DrawRun& run : batches.runs) {
     const MeshDraw& draw = draws[batches.order[run.first]];
     const GlMeshCache::Entry& entry = meshes_.Get(ShownMesh(draws, batches, run.first), nullptr);
     if (!entry.valid) continue;
     const GlMeshPrograms::Program& program = UseMeshProgram(draw, view);
+    // A closed solid's far side is hidden by its near one: culling it spares
+    // the vertex stage half of its triangles' setting up.
+    if (draw.closed != culling) {
+      culling = draw.closed;
+      culling ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+    }
     glUniform4f(program.colour, draw.colour.r, draw.colour.g, draw.colour.b, draw.colour.a);
     instances_.Draw(entry, run.first, run.count);
     ++draw_calls_;
   }
+  glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
 }
 

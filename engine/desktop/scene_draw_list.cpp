@@ -71,6 +71,7 @@ class Gatherer {
     draw.colour = renderer.colour;
     draw.unlit = renderer.unlit;
     draw.surface = renderer.surface;
+    draw.closed = renderer.closed;
     (renderer.colour.a < 0.999f ? list_.transparent : list_.opaque).push_back(draw);
   }
 

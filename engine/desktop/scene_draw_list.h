@@ -34,6 +34,7 @@ struct MeshDraw {
   glm::vec4 colour{1.0f};
   bool unlit = false;
   Surface surface = Surface::Plain;
+  bool closed = false;  // its back faces are culled
 };
 
 // Three-dimensional text: a quad in the object's x-y plane, read from the

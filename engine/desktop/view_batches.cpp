@@ -17,8 +17,8 @@ bool Beyond(float limit, float squared_distance) {
 }
 
 auto LookOf(const Mesh* mesh, const MeshDraw& d) {
-  return std::make_tuple(mesh, static_cast<int>(d.surface), d.unlit, d.colour.r, d.colour.g,
-                         d.colour.b, d.colour.a);
+  return std::make_tuple(mesh, static_cast<int>(d.surface), d.unlit, d.closed, d.colour.r,
+                         d.colour.g, d.colour.b, d.colour.a);
 }
 
 void Measure(const std::vector<MeshDraw>& draws, const std::vector<std::uint32_t>& shown,

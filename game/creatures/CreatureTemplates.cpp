@@ -17,6 +17,7 @@ using engine::World;
 using MeshPtr = std::shared_ptr<const engine::Mesh>;
 
 MeshPtr Share(engine::Mesh mesh) {
+  engine::FaceAlongNormals(mesh);
   return std::make_shared<const engine::Mesh>(std::move(mesh));
 }
 
@@ -64,6 +65,8 @@ Object* MakeShown(World& world, const std::string& name, const PartMesh& mesh, g
   renderer->farthest_distance = mesh.farthest_distance;
   renderer->colour = colour;
   renderer->surface = surface;
+  // The skin's parts are closed solids; the flat shadows and face are not.
+  renderer->closed = surface == engine::Surface::RimLit;
   return o;
 }
 

@@ -91,6 +91,19 @@ TEST(ViewBatches, SolidCopiesOfOneLookShareACallAndTheNearestGroupGoesFirst) {
   EXPECT_EQ(Runs(b), (std::vector<std::vector<std::uint32_t>>{{4, 2, 0}, {1, 3, 5}}));
 }
 
+// Culling is set for a whole call: a closed solid's copies never share one
+// with open copies of the same mesh, whose back faces must show.
+TEST(ViewBatches, ClosedAndOpenCopiesOfAMeshAreDrawnInCallsOfTheirOwn) {
+  std::vector<MeshDraw> draws = {Draw(kLeaf, {0, 0, 10}), Draw(kLeaf, {0, 0, 20}),
+                                 Draw(kLeaf, {0, 0, 30})};
+  draws[1].closed = true;
+  DrawBatches b;
+  BatchSolid(draws, {0, 1, 2}, glm::vec3(0.0f), Grouping::Look, b);
+  EXPECT_EQ(Runs(b), (std::vector<std::vector<std::uint32_t>>{{0, 2}, {1}}));
+  BatchSeeThrough(draws, {0, 1, 2}, glm::vec3(0.0f), b);
+  EXPECT_EQ(Runs(b), (std::vector<std::vector<std::uint32_t>>{{2}, {1}, {0}}));
+}
+
 TEST(ViewBatches, SeeThroughKeepsFarToNearAndJoinsOnlyNeighbours) {
   const std::vector<MeshDraw> draws = {Draw(kLeaf, {0, 0, 10}), Draw(kRock, {0, 0, 20}),
                                        Draw(kLeaf, {0, 0, 30}), Draw(kLeaf, {0, 0, 40})};
