@@ -31,11 +31,7 @@ bool GlOverlayBatch::Init(GlDialect dialect, std::string* error) {
   program_.Set("u_picture", 0);
   // Bound where a run has no picture: a unit never holds what is drawn into.
   const std::uint8_t white[4] = {255, 255, 255, 255};
-  glGenTextures(1, &blank_);
-  glBindTexture(GL_TEXTURE_2D, blank_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  blank_ = MakeRgbaTexture(glm::ivec2(1), white, GL_NEAREST, GL_CLAMP_TO_EDGE);
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
   glGenBuffers(1, &vbo_);

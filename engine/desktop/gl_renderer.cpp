@@ -82,16 +82,7 @@ glm::vec2 HelpPlace(const World& world, glm::vec2 size, glm::ivec2 window) {
 // The particles' pictures, all in one texture.
 GLuint MakeParticleTexture() {
   const particle_sprites::Atlas atlas = particle_sprites::Bake();
-  GLuint id = 0;
-  glGenTextures(1, &id);
-  glBindTexture(GL_TEXTURE_2D, id);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas.size.x, atlas.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               atlas.rgba.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  return id;
+  return MakeRgbaTexture(atlas.size, atlas.rgba.data(), GL_LINEAR, GL_CLAMP_TO_EDGE);
 }
 
 // What a camera's view shows where nothing is drawn.
@@ -112,16 +103,7 @@ constexpr GLint kStoneUnit = 2;  // units 0 and 1 are the lens's and the copy's 
 // texel it filters, and the pattern needs no filtering to look the same.
 GLuint MakeStoneTexture() {
   const stone_pattern::Picture pattern = stone_pattern::Stone(kStonePixels);
-  GLuint id = 0;
-  glGenTextures(1, &id);
-  glBindTexture(GL_TEXTURE_2D, id);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pattern.size, pattern.size, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pattern.data.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-  return id;
+  return MakeRgbaTexture(glm::ivec2(pattern.size), pattern.data.data(), GL_NEAREST, GL_REPEAT);
 }
 
 // The mesh that the view draws for the run starting at `first`.
@@ -205,11 +187,7 @@ bool GlRenderer::Init(GlDialect dialect, std::string* error) {
   glBindVertexArray(0);
   particle_texture_ = MakeParticleTexture();
   const std::uint8_t black[4] = {0, 0, 0, 255};
-  glGenTextures(1, &blank_texture_);
-  glBindTexture(GL_TEXTURE_2D, blank_texture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, black);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  blank_texture_ = MakeRgbaTexture(glm::ivec2(1), black, GL_NEAREST, GL_CLAMP_TO_EDGE);
   copy_program_.Use();
   copy_program_.Set("u_texture", 0);
   copy_layer_program_.Use();

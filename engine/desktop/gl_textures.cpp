@@ -27,6 +27,18 @@ std::string TextKey(const std::string& text, const TextStyle& s) {
 
 }  // namespace
 
+GLuint MakeRgbaTexture(glm::ivec2 size, const std::uint8_t* rgba, GLint filter, GLint wrap) {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  return id;
+}
+
 GlTexture UploadRgba(glm::ivec2 size, const std::uint8_t* rgba, int row_pixels) {
   GlTexture texture;
   if (rgba == nullptr || size.x <= 0 || size.y <= 0) return texture;
