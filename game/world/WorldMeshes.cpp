@@ -13,7 +13,6 @@ constexpr float kTileRadius = 11.0f;
 // The distance from a tile's centre to the middle of a side.
 constexpr float kApothem = kTileRadius * 0.8660254f;
 constexpr float kFloorHeight = 0.6f;
-constexpr float kWaterSurface = 10.0f;
 // In the ruin a land tile is a pillar of stone whose top, 3 units above the
 // water, is the passage's floor, where the creatures stand; walls rise on its
 // closed sides as high as the flat walls around the water tiles.
@@ -337,7 +336,8 @@ MeshPtr ReliefFigureSides(int colour, int facing) {
         all.push_back(Share(FigureSides(FigureOutline(c, kFigureRadius), f)));
     return all;
   }();
-  return sides[static_cast<std::size_t>(std::clamp(colour, 0, 5) * 3 + std::clamp(facing, 0, 2))];
+  const int index = std::clamp(colour, 0, 5) * 3 + std::clamp(facing, 0, 2);
+  return sides[static_cast<std::size_t>(index)];
 }
 
 MeshPtr FlatWall() {
