@@ -1,5 +1,7 @@
 #include "engine/desktop/gl_framebuffer.h"
 
+#include "engine/desktop/gl_textures.h"
+
 namespace engine::desktop {
 
 GlFramebuffer::~GlFramebuffer() {
@@ -19,13 +21,7 @@ bool GlFramebuffer::Resize(glm::ivec2 size, bool with_depth) {
   Release();
   with_depth_ = with_depth;
   if (size.x <= 0 || size.y <= 0) return false;
-  glGenTextures(1, &texture_);
-  glBindTexture(GL_TEXTURE_2D, texture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  texture_ = MakeRgbaTexture(size, nullptr, GL_LINEAR, GL_CLAMP_TO_EDGE);
   glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);

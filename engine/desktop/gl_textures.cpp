@@ -42,16 +42,10 @@ GLuint MakeRgbaTexture(glm::ivec2 size, const std::uint8_t* rgba, GLint filter, 
 GlTexture UploadRgba(glm::ivec2 size, const std::uint8_t* rgba, int row_pixels) {
   GlTexture texture;
   if (rgba == nullptr || size.x <= 0 || size.y <= 0) return texture;
-  glGenTextures(1, &texture.id);
-  glBindTexture(GL_TEXTURE_2D, texture.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, row_pixels);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  texture.id = MakeRgbaTexture(size, rgba, GL_LINEAR, GL_CLAMP_TO_EDGE);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   texture.size = size;
   return texture;
 }

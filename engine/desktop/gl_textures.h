@@ -51,7 +51,8 @@ struct TextQuads {
   float coverage_offset = 0.0f;
 };
 
-// A texture of packed RGBA pixels, filtered and wrapped as told.
+// A texture of RGBA pixels (none for one that is drawn into), filtered and
+// wrapped as told.
 GLuint MakeRgbaTexture(glm::ivec2 size, const std::uint8_t* rgba, GLint filter, GLint wrap);
 // A picture of the device from RGBA pixels, rows `row_pixels` apart.
 GlTexture UploadRgba(glm::ivec2 size, const std::uint8_t* rgba, int row_pixels);
