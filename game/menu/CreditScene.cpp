@@ -3,6 +3,7 @@
 
 #include "engine/world.h"
 #include "game/menu/CreditSceneManger.h"
+#include "game/menu/MenuLayout.h"
 #include "game/menu/MenuScene.h"
 #include "game/menu/MenuWidgets.h"
 
@@ -28,16 +29,12 @@ void BuildCreditScene(engine::World& world) {
   // 44 layout pixels, 3 mm on a six-inch phone of either shape.
   const glm::vec2 screen(world.screen_size());
   const bool upright = screen.y > screen.x;
-  if (upright) {
-    auto* c = canvas->Get<engine::Canvas>();
-    c->reference_width = 1080.0f;
-    c->reference_height = 1920.0f;
-    c->match_width = screen.x * 1920.0f < screen.y * 1080.0f;
-  }
+  auto* c = canvas->Get<engine::Canvas>();
+  menu_layout::FitCanvas(*c, screen);
   // A phone wider than 16:9 gives the two columns its extra width: the
   // readable size grows with such a screen and the longer roles need it.
-  const float layout_width =
-      upright ? 1080.0f : std::max(1920.0f, 1080.0f * screen.x / std::max(1.0f, screen.y));
+  const glm::vec2 shown = glm::max(screen, glm::vec2(1.0f));
+  const float layout_width = shown.x / c->ScaleFactor(shown);
   const glm::vec2 panel_size = upright
                                    ? glm::vec2(1020.0f, 1640.0f)
                                    : glm::vec2(std::min(layout_width - 160.0f, 2240.0f), 860.0f);
