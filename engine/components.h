@@ -33,6 +33,7 @@ class SoundSource : public Component {
 // into the picture named by `target_picture`.
 class Camera : public Component {
  public:
+  Camera() : Component(Drawn::Camera) {}
   float field_of_view = 60.0f;
   float near_plane = 0.1f;
   float far_plane = 2000.0f;
@@ -59,6 +60,7 @@ enum class Surface {
 
 class MeshRenderer : public Component {
  public:
+  MeshRenderer() : Component(Drawn::Mesh) {}
   std::shared_ptr<const Mesh> mesh;
   glm::vec4 colour{1.0f};
   // Lit by the scene's light, or drawn in its own colour (fire, signs).
@@ -82,11 +84,25 @@ class MeshRenderer : public Component {
   bool closed = false;
 };
 
+// Beyond `from_distance` from the eye (0: never) this object and everything
+// below it are drawn as a picture of them on a quad facing the eye, in
+// place of their meshes. The picture is taken once, the first time it may be
+// needed, from eight sides round the object's up axis, of the meshes they
+// show at that distance; the side drawn follows the object's turn about its
+// up axis and its stretch along it, not other turns. A change to the meshes
+// below it after that does not show in the picture.
+class Impostor : public Component {
+ public:
+  Impostor() : Component(Drawn::Impostor) {}
+  float from_distance = 0.0f;
+};
+
 // A light that falls off with distance from its object, such as a flame:
 // full at its position, half as bright `range` away. A scene is lit by its
 // first active one.
 class PointLight : public Component {
  public:
+  PointLight() : Component(Drawn::Light) {}
   glm::vec3 colour{1.0f};
   float range = 30.0f;
 };
@@ -94,6 +110,7 @@ class PointLight : public Component {
 // Three-dimensional text in the scene, facing its forward axis.
 class Text3D : public Component {
  public:
+  Text3D() : Component(Drawn::Text) {}
   std::string text;
   glm::vec4 colour{1.0f};
   float character_size = 1.0f;
@@ -110,6 +127,7 @@ enum class ParticleShape { Dot, Flame, Bubble, Droplet };
 // Billboard particles.
 class ParticleSystem : public Component {
  public:
+  ParticleSystem() : Component(Drawn::Particles) {}
   glm::vec4 start_colour{1.0f};
   float start_size = 1.0f;
   float emission_rate = 10.0f;
@@ -227,6 +245,7 @@ class Label : public Component {
 // Extra space between the letters of the Label or Text3D on the same object.
 class LetterSpacing : public Component {
  public:
+  LetterSpacing() : Component(Drawn::LetterSpacing) {}
   float spacing = 0.0f;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -153,16 +154,35 @@ class Object {
 // Something attached to an object: a behaviour, a sound source, a label...
 class Component {
  public:
+  // The kinds that the renderer gathers from the scene each frame, told
+  // apart without a type test per component.
+  enum class Drawn : std::uint8_t {
+    None,
+    Mesh,
+    Camera,
+    Text,
+    LetterSpacing,
+    Light,
+    Particles,
+    Impostor,
+  };
+
   virtual ~Component() = default;
   Object* object() const { return object_; }
   World& world() const { return object_->world(); }
   bool removed() const { return remove_pending_; }
+  Drawn drawn() const { return drawn_; }
+
+ protected:
+  Component() = default;
+  explicit Component(Drawn drawn) : drawn_(drawn) {}
 
  private:
   friend class Object;
   friend class World;
   Object* object_ = nullptr;
   bool remove_pending_ = false;
+  Drawn drawn_ = Drawn::None;
 };
 
 }  // namespace engine

@@ -210,6 +210,7 @@ bool GlRenderer::Init(GlDialect dialect, std::string* error) {
   blit_to_window_ = dialect == GlDialect::Desktop33;
   stone_texture_ = MakeStoneTexture();
   instances_.Init();
+  if (!impostors_.Init(dialect, error)) return false;
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   ready_ = true;
   return true;
@@ -225,6 +226,11 @@ void GlRenderer::Draw(World& world) {
   BuildSceneDrawList(world, scene_);
   PrepareMeshes(world, scene_.opaque);
   PrepareMeshes(world, scene_.transparent);
+  if (!scene_.impostors.empty() && !scene_.screen_cameras.empty()) {
+    const CameraDraw& camera = scene_.screen_cameras.front();
+    impostors_.TakePictures(scene_, camera.position, {&world.render_environment(), camera.rotation},
+                            meshes_, mesh_programs_, instances_, frames_, draw_calls_);
+  }
   particles_.Update(scene_.emitters, world.delta_time());
   particles_.Collect(billboards_);
 
@@ -243,7 +249,10 @@ void GlRenderer::Draw(World& world) {
     DrawFlat(world, faded_out);
   DrawHelp(world);
   textures_.EndFrame();
-  if (++frames_ % kPurgeEveryFrames == 0) meshes_.Purge();
+  if (++frames_ % kPurgeEveryFrames == 0) {
+    meshes_.Purge();
+    impostors_.Forget(frames_ - kPurgeEveryFrames);
+  }
 }
 
 void GlRenderer::DrawFlat(World& world, bool faded_out) {
@@ -469,7 +478,8 @@ void GlRenderer::RenderView(World& world, const CameraDraw& camera, glm::vec3 ey
   // stone meshes' depth before any colour, since one merged ruin has no near
   // and far of its own. Small meshes are not worth a draw call of their own.
   const Frustum frustum(view.view_projection);
-  ShownIn(frustum, eye, scene_.opaque, visible_);
+  PickPictures(view, frustum);
+  ShownIn(frustum, eye, scene_.opaque, pictured_, visible_);
   shown_.clear();
   for (const std::uint32_t i : visible_) {
     const MeshDraw& d = scene_.opaque[i];
@@ -484,6 +494,7 @@ void GlRenderer::RenderView(World& world, const CameraDraw& camera, glm::vec3 ey
     if (!scene_.opaque[i].depth_only) shown_.push_back(i);
   BatchSolid(scene_.opaque, shown_, eye, Grouping::Look, batches_);
   DrawMeshes(scene_.opaque, batches_, view);
+  DrawPictures(view);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -513,6 +524,39 @@ void GlRenderer::DrawSurfaceWash(const View& view, glm::ivec2 size) {
   const glm::vec3 water = e.water_fog_colour * e.water_tint;
   DrawRect(glm::vec2(0.0f), glm::vec2(size), glm::vec4(water, kSurfaceWashOpacity * wash), size);
   glBindVertexArray(0);
+}
+
+void GlRenderer::PickPictures(const View& view, const Frustum& frustum) {
+  pictured_.assign(scene_.impostors.size(), 0);
+  impostor_quads_.clear();
+  for (std::size_t g = 0; g < scene_.impostors.size(); ++g) {
+    const ImpostorDraw& impostor = scene_.impostors[g];
+    const GlImpostors::Picture* picture = impostors_.Find(impostor.object_id);
+    if (picture == nullptr) continue;
+    const glm::mat4& model = impostor.model;
+    const glm::vec3 centre = glm::vec3(model * glm::vec4(picture->pivot, 1.0f));
+    const glm::vec3 d = centre - view.eye;
+    const float from = impostor.impostor->from_distance;
+    if (glm::dot(d, d) <= from * from) continue;
+    pictured_[g] = 1;
+    const glm::vec3 scale(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                          glm::length(glm::vec3(model[2])));
+    const float reach = picture->radius * std::max({scale.x, scale.y, scale.z});
+    if (!frustum.Sees(centre, reach)) continue;
+    const float across = GlImpostors::kTileReach * picture->radius;
+    impostor_quads_.push_back(
+        {picture->page,
+         picture->strip * GlImpostors::kSides + GlImpostors::SideSeen(model, centre, view.eye),
+         centre, glm::vec2(across * std::max(scale.x, scale.z), across * scale.y)});
+  }
+}
+
+void GlRenderer::DrawPictures(const View& view) {
+  if (impostor_quads_.empty()) return;
+  GlProgram& program = impostors_.program();
+  program.Use();
+  SetFog(program, view);
+  impostors_.Draw(impostor_quads_, draw_calls_);
 }
 
 void GlRenderer::SetFog(GlProgram& program, const View& view) {

@@ -10,6 +10,7 @@
 #include "engine/desktop/cardboard.h"
 #include "engine/desktop/fonts.h"
 #include "engine/desktop/gl_framebuffer.h"
+#include "engine/desktop/gl_impostors.h"
 #include "engine/desktop/gl_instances.h"
 #include "engine/desktop/gl_mesh_cache.h"
 #include "engine/desktop/gl_mesh_programs.h"
@@ -114,6 +115,9 @@ class GlRenderer : public RenderServer {
   void RenderView(World& world, const CameraDraw& camera, glm::vec3 eye, glm::ivec2 size,
                   bool clear_colour, const viewer::EyeLayout* lens = nullptr);
   void SetFog(GlProgram& program, const View& view);
+  // Which impostors `view` sees as their pictures (pictured_), and their quads.
+  void PickPictures(const View& view, const Frustum& frustum);
+  void DrawPictures(const View& view);
   // Uploads the frame's meshes where needed and measures their bounds.
   void PrepareMeshes(World& world, std::vector<MeshDraw>& draws);
   void DrawMeshes(const std::vector<MeshDraw>& draws, const DrawBatches& batches, const View& view);
@@ -139,6 +143,7 @@ class GlRenderer : public RenderServer {
   GlTextures textures_;
   GlMeshCache meshes_;
   GlInstances instances_;
+  GlImpostors impostors_;
   ParticleSimulator particles_;
   GlMeshPrograms mesh_programs_;
   GlMeshPrograms::Program* mesh_program_ = nullptr;  // the one in use
@@ -195,6 +200,9 @@ class GlRenderer : public RenderServer {
   SceneDrawList scene_;
   std::vector<std::uint32_t> visible_;  // what a view's frustum holds
   std::vector<std::uint32_t> shown_;
+  // By impostor of the scene: drawn as its picture in the view.
+  std::vector<std::uint8_t> pictured_;
+  std::vector<GlImpostors::Quad> impostor_quads_;
   DrawBatches batches_;
   std::vector<UiDraw> ui_;
   std::vector<Billboard> billboards_;

@@ -327,6 +327,44 @@ void main() {
 }
 )";
 
+const char* const kImpostorVertex = R"(
+layout(location = 0) in vec2 a_corner;  // -1 to 1 on each axis
+// Each quad's centre, half its width and height, and its tile in the page.
+layout(location = 1) in vec3 a_centre;
+layout(location = 2) in vec2 a_half;
+layout(location = 3) in vec4 a_tile;  // lowest corner and size, 0 to 1
+uniform mat4 u_view_projection;
+uniform vec3 u_eye;
+out vec3 v_world;
+out vec2 v_uv;
+void main() {
+  // Square to the line of sight, upright: as the picture was taken, so that
+  // at the edge of a wide view it is drawn out as the meshes would be.
+  vec3 forward = normalize(a_centre - u_eye);
+  vec3 right = cross(vec3(0.0, 1.0, 0.0), forward);
+  right = dot(right, right) > 1e-6 ? normalize(right) : vec3(1.0, 0.0, 0.0);
+  vec3 up = cross(forward, right);
+  vec3 world = a_centre + right * (a_corner.x * a_half.x) + up * (a_corner.y * a_half.y);
+  v_world = world;
+  v_uv = a_tile.xy + (a_corner * 0.5 + 0.5) * a_tile.zw;
+  gl_Position = u_view_projection * vec4(world, 1.0);
+}
+)";
+
+// The picture was taken over nothing: its colours are weighed by its
+// coverage, which filtering blends at the outline.
+const char* const kImpostorFragment = TUVREL_FOG_UNIFORMS TUVREL_FOG_FUNCTION R"(
+uniform sampler2D u_texture;
+in vec3 v_world;
+in vec2 v_uv;
+out vec4 o_colour;
+void main() {
+  vec4 picture = texture(u_texture, v_uv);
+  if (picture.a < 0.5) discard;
+  o_colour = vec4(Fogged(picture.rgb / picture.a, v_world), 1.0);
+}
+)";
+
 const char* const kUiVertex = R"(
 layout(location = 0) in vec3 a_position;
 uniform vec2 u_screen;

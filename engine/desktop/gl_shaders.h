@@ -36,6 +36,10 @@ extern const char* const kDepthFragment;
 // Textured quads in the scene: three-dimensional text and particles.
 extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
+// The pictures of far objects (GlImpostors): quads facing the eye, each a
+// tile of a page, fogged as the meshes they stand for.
+extern const char* const kImpostorVertex;
+extern const char* const kImpostorFragment;
 // A rectangle in pixels (with kPlainFragment).
 extern const char* const kUiVertex;
 // A rectangle of plain colour, placed as kUiVertex places it.

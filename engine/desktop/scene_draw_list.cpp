@@ -20,37 +20,66 @@ class Gatherer {
     const glm::mat4 model = parent * object.LocalMatrix();
     const LetterSpacing* spacing = nullptr;
     const Text3D* text = nullptr;
+    const int outer_group = group_;
+    // An impostor's object is its picture's too, whatever the order of its
+    // components.
+    if (group_ < 0) {
+      for (const auto& component : object.components()) {
+        if (component->drawn() != Component::Drawn::Impostor || component->removed()) continue;
+        const auto* impostor = static_cast<const Impostor*>(component.get());
+        if (impostor->from_distance <= 0.0f) continue;
+        group_ = static_cast<int>(list_.impostors.size());
+        list_.impostors.push_back({impostor, object.id(), model});
+        break;
+      }
+    }
     for (const auto& component : object.components()) {
       Component* c = component.get();
-      if (c->removed()) continue;
-      if (auto* mesh = dynamic_cast<MeshRenderer*>(c)) {
-        AddMesh(*mesh, model);
-      } else if (auto* camera = dynamic_cast<Camera*>(c)) {
-        CameraDraw draw{camera, glm::vec3(model[3]), object.Rotation()};
-        (camera->target_picture.empty() ? list_.screen_cameras : list_.picture_cameras)
-            .push_back(draw);
-      } else if (auto* t = dynamic_cast<Text3D*>(c)) {
-        text = t;
-      } else if (auto* s = dynamic_cast<LetterSpacing*>(c)) {
-        spacing = s;
-      } else if (auto* light = dynamic_cast<PointLight*>(c)) {
-        if (!list_.has_light) {
-          list_.has_light = true;
-          list_.light = {glm::vec3(model[3]), light->colour, light->range};
+      if (c->drawn() == Component::Drawn::None || c->removed()) continue;
+      switch (c->drawn()) {
+        case Component::Drawn::Mesh:
+          AddMesh(*static_cast<const MeshRenderer*>(c), model);
+          break;
+        case Component::Drawn::Camera: {
+          auto* camera = static_cast<const Camera*>(c);
+          CameraDraw draw{camera, glm::vec3(model[3]), object.Rotation()};
+          (camera->target_picture.empty() ? list_.screen_cameras : list_.picture_cameras)
+              .push_back(draw);
+          break;
         }
-      } else if (auto* particles = dynamic_cast<ParticleSystem*>(c)) {
-        const glm::vec3 forward = glm::mat3(model) * kForward;
-        const float length = glm::length(forward);
-        list_.emitters.push_back(
-            {particles, object.id(), glm::vec3(model[3]), length > 0.0f ? forward / length : kUp,
-             glm::vec3(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                       glm::length(glm::vec3(model[2])))});
+        case Component::Drawn::Text:
+          text = static_cast<const Text3D*>(c);
+          break;
+        case Component::Drawn::LetterSpacing:
+          spacing = static_cast<const LetterSpacing*>(c);
+          break;
+        case Component::Drawn::Light:
+          if (!list_.has_light) {
+            auto* light = static_cast<const PointLight*>(c);
+            list_.has_light = true;
+            list_.light = {glm::vec3(model[3]), light->colour, light->range};
+          }
+          break;
+        case Component::Drawn::Particles: {
+          const glm::vec3 forward = glm::mat3(model) * kForward;
+          const float length = glm::length(forward);
+          list_.emitters.push_back(
+              {static_cast<ParticleSystem*>(c), object.id(), glm::vec3(model[3]),
+               length > 0.0f ? forward / length : kUp,
+               glm::vec3(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                         glm::length(glm::vec3(model[2])))});
+          break;
+        }
+        case Component::Drawn::None:
+        case Component::Drawn::Impostor:
+          break;
       }
     }
     if (text != nullptr && !text->text.empty() && text->colour.a > 0.0f) {
       list_.texts.push_back({text, model, spacing != nullptr ? spacing->spacing : 0.0f});
     }
     for (const Object* child : object.Children()) Visit(*child, model);
+    group_ = outer_group;
   }
 
  private:
@@ -72,10 +101,12 @@ class Gatherer {
     draw.unlit = renderer.unlit;
     draw.surface = renderer.surface;
     draw.closed = renderer.closed;
+    draw.group = group_;
     (renderer.colour.a < 0.999f ? list_.transparent : list_.opaque).push_back(draw);
   }
 
   SceneDrawList& list_;
+  int group_ = -1;  // the impostor that the object being visited lies under
 };
 
 }  // namespace
@@ -87,6 +118,7 @@ void SceneDrawList::Clear() {
   transparent.clear();
   texts.clear();
   emitters.clear();
+  impostors.clear();
   has_light = false;
 }
 

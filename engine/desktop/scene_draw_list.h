@@ -35,6 +35,17 @@ struct MeshDraw {
   bool unlit = false;
   Surface surface = Surface::Plain;
   bool closed = false;  // its back faces are culled
+  // The impostor (SceneDrawList::impostors) whose picture stands for it far
+  // away; -1: none.
+  int group = -1;
+};
+
+// An object drawn as a picture far away (engine::Impostor), with its world
+// placement; its meshes' draws carry its index as their group.
+struct ImpostorDraw {
+  const Impostor* impostor = nullptr;
+  int object_id = 0;
+  glm::mat4 model{1.0f};
 };
 
 // Three-dimensional text: a quad in the object's x-y plane, read from the
@@ -74,6 +85,7 @@ struct SceneDrawList {
   std::vector<MeshDraw> transparent;
   std::vector<TextDraw> texts;
   std::vector<EmitterDraw> emitters;
+  std::vector<ImpostorDraw> impostors;
   // The scene's first active point light.
   bool has_light = false;
   LightDraw light;

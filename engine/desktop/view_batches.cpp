@@ -74,9 +74,17 @@ bool Frustum::Sees(glm::vec3 centre, float radius) const {
 
 void ShownIn(const Frustum& frustum, glm::vec3 eye, const std::vector<MeshDraw>& draws,
              std::vector<std::uint32_t>& shown) {
+  ShownIn(frustum, eye, draws, {}, shown);
+}
+
+void ShownIn(const Frustum& frustum, glm::vec3 eye, const std::vector<MeshDraw>& draws,
+             const std::vector<std::uint8_t>& pictured, std::vector<std::uint32_t>& shown) {
   shown.clear();
+  const auto groups = static_cast<int>(pictured.size());
   for (std::uint32_t i = 0; i < draws.size(); ++i) {
     const MeshDraw& d = draws[i];
+    if (d.group >= 0 && d.group < groups && pictured[static_cast<std::size_t>(d.group)] != 0)
+      continue;
     if (d.radius < 0.0f || !frustum.Sees(d.centre, d.radius)) continue;
     if (MeshOfStep(d, DistanceStep(d, SquaredDistance(d, eye))) == nullptr) continue;
     shown.push_back(i);

@@ -53,6 +53,10 @@ struct DrawBatches {
 // beyond its far distance without a far mesh.
 void ShownIn(const Frustum& frustum, glm::vec3 eye, const std::vector<MeshDraw>& draws,
              std::vector<std::uint32_t>& shown);
+// The same, leaving out the draws of each group g whose picture is drawn in
+// their place (pictured[g] non-zero; groups past its end are not).
+void ShownIn(const Frustum& frustum, glm::vec3 eye, const std::vector<MeshDraw>& draws,
+             const std::vector<std::uint8_t>& pictured, std::vector<std::uint32_t>& shown);
 
 // How draws become one call.
 enum class Grouping {

@@ -1,7 +1,7 @@
 # The browser platform, tuvrel_web: the desktop's OpenGL renderer built for
 # WebGL2 from where it stands, with the browser's devices and services.
 set(TUVREL_SHARED_RENDERER_SOURCES
-    cardboard.cpp emulated_sensors.cpp fonts.cpp gl_framebuffer.cpp gl_instances.cpp
+    cardboard.cpp emulated_sensors.cpp fonts.cpp gl_framebuffer.cpp gl_impostors.cpp gl_instances.cpp
     gl_mesh_cache.cpp gl_mesh_programs.cpp gl_overlay_batch.cpp gl_picture_pages.cpp gl_program.cpp
     gl_renderer.cpp gl_shaders.cpp gl_textures.cpp particle_sprites.cpp particles.cpp
     picture_file.cpp render_scale.cpp stone_pattern.cpp

@@ -169,6 +169,9 @@ void RegisterCreatureTemplates() {
   engine::Resources::RegisterTemplate("dizuradu", [](World& world) {
     Object* root = world.CreateObject("dizuradu");
     root->Add<DozoDozoGenerator>();
+    // As far as its parts are cut most coarsely, a creature is a few pixels
+    // tall: a picture of it is drawn in their place.
+    root->Add<engine::Impostor>()->from_distance = kCoarsestFrom;
     return root;
   });
 }
