@@ -190,6 +190,7 @@ class BoxCollider : public Collider {
 // (the anchored position), scaled by the local scales on the way.
 class Canvas : public Component {
  public:
+  Canvas() : Component(Drawn::Canvas) {}
   // Pixels of the layout; the overlay is scaled to fit the screen's height
   // (or width when `match_width`). 0: screen pixels as they are.
   float reference_width = 0.0f;

@@ -165,6 +165,7 @@ class Component {
     Light,
     Particles,
     Impostor,
+    Canvas,
   };
 
   virtual ~Component() = default;

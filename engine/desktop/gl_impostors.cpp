@@ -96,6 +96,12 @@ int GlImpostors::SideSeen(const glm::mat4& model, glm::vec3 centre, glm::vec3 ey
 void GlImpostors::NewPage() {
   auto page = std::make_unique<GlFramebuffer>();
   if (!page->Resize(glm::ivec2(kPagePixels))) return;
+  // Read at the nearest texel: a software rasteriser pays for each texel it
+  // filters, and the meshes it stands for were drawn without smoothing too.
+  glBindTexture(GL_TEXTURE_2D, page->texture());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glBindTexture(GL_TEXTURE_2D, 0);
   page->Bind();
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -223,7 +223,9 @@ void GlRenderer::Draw(World& world) {
   draw_calls_ = 0;
   if (window_.x <= 0 || window_.y <= 0) return;
   OpenFonts(world);
-  BuildSceneDrawList(world, scene_);
+  const long long views_at_start = views_;
+  BuildSceneDrawList(world, scene_, only_pictures_);
+  pictured_in_all_.assign(scene_.impostors.size(), 1);
   PrepareMeshes(world, scene_.opaque);
   PrepareMeshes(world, scene_.transparent);
   if (!scene_.impostors.empty() && !scene_.screen_cameras.empty()) {
@@ -248,6 +250,11 @@ void GlRenderer::Draw(World& world) {
   else
     DrawFlat(world, faded_out);
   DrawHelp(world);
+  only_pictures_.clear();
+  for (std::size_t g = 0; g < scene_.impostors.size(); ++g)
+    if (pictured_in_all_[g] != 0 && views_ > views_at_start)
+      only_pictures_.push_back(scene_.impostors[g].object_id);
+  std::sort(only_pictures_.begin(), only_pictures_.end());
   textures_.EndFrame();
   if (++frames_ % kPurgeEveryFrames == 0) {
     meshes_.Purge();
@@ -532,12 +539,20 @@ void GlRenderer::PickPictures(const View& view, const Frustum& frustum) {
   for (std::size_t g = 0; g < scene_.impostors.size(); ++g) {
     const ImpostorDraw& impostor = scene_.impostors[g];
     const GlImpostors::Picture* picture = impostors_.Find(impostor.object_id);
-    if (picture == nullptr) continue;
+    if (picture == nullptr) {
+      pictured_in_all_[g] = 0;
+      continue;
+    }
     const glm::mat4& model = impostor.model;
     const glm::vec3 centre = glm::vec3(model * glm::vec4(picture->pivot, 1.0f));
     const glm::vec3 d = centre - view.eye;
     const float from = impostor.impostor->from_distance;
-    if (glm::dot(d, d) <= from * from) continue;
+    // Nothing else of one left out of the walk can be drawn: it comes
+    // nearer a frame late.
+    if (impostor.gathered && glm::dot(d, d) <= from * from) {
+      pictured_in_all_[g] = 0;
+      continue;
+    }
     pictured_[g] = 1;
     const glm::vec3 scale(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                           glm::length(glm::vec3(model[2])));

@@ -200,8 +200,13 @@ class GlRenderer : public RenderServer {
   SceneDrawList scene_;
   std::vector<std::uint32_t> visible_;  // what a view's frustum holds
   std::vector<std::uint32_t> shown_;
-  // By impostor of the scene: drawn as its picture in the view.
+  // By impostor of the scene: drawn as its picture in the view, and in
+  // every view of the frame so far.
   std::vector<std::uint8_t> pictured_;
+  std::vector<std::uint8_t> pictured_in_all_;
+  // The objects of the impostors drawn only as their pictures in the last
+  // frame, sorted: this frame gathers nothing else of them.
+  std::vector<int> only_pictures_;
   std::vector<GlImpostors::Quad> impostor_quads_;
   DrawBatches batches_;
   std::vector<UiDraw> ui_;

@@ -335,8 +335,9 @@ layout(location = 2) in vec2 a_half;
 layout(location = 3) in vec4 a_tile;  // lowest corner and size, 0 to 1
 uniform mat4 u_view_projection;
 uniform vec3 u_eye;
-out vec3 v_world;
+uniform float u_fog_density;
 out vec2 v_uv;
+out float v_fog;
 void main() {
   // Square to the line of sight, upright: as the picture was taken, so that
   // at the edge of a wide view it is drawn out as the meshes would be.
@@ -345,23 +346,26 @@ void main() {
   right = dot(right, right) > 1e-6 ? normalize(right) : vec3(1.0, 0.0, 0.0);
   vec3 up = cross(forward, right);
   vec3 world = a_centre + right * (a_corner.x * a_half.x) + up * (a_corner.y * a_half.y);
-  v_world = world;
   v_uv = a_tile.xy + (a_corner * 0.5 + 0.5) * a_tile.zw;
+  // The fog of a small far quad varies too little across it to be worked
+  // out per pixel.
+  v_fog = clamp(1.0 - exp(-u_fog_density * length(world - u_eye)), 0.0, 1.0);
   gl_Position = u_view_projection * vec4(world, 1.0);
 }
 )";
 
-// The picture was taken over nothing: its colours are weighed by its
-// coverage, which filtering blends at the outline.
-const char* const kImpostorFragment = TUVREL_FOG_UNIFORMS TUVREL_FOG_FUNCTION R"(
+// The picture is read at its nearest texels, each wholly covered or empty.
+const char* const kImpostorFragment = R"(
 uniform sampler2D u_texture;
-in vec3 v_world;
+uniform vec3 u_fog_colour;
+uniform vec3 u_tint;
 in vec2 v_uv;
+in float v_fog;
 out vec4 o_colour;
 void main() {
   vec4 picture = texture(u_texture, v_uv);
   if (picture.a < 0.5) discard;
-  o_colour = vec4(Fogged(picture.rgb / picture.a, v_world), 1.0);
+  o_colour = vec4(mix(picture.rgb, u_fog_colour, v_fog) * u_tint, 1.0);
 }
 )";
 

@@ -13,7 +13,8 @@ namespace {
 
 class Gatherer {
  public:
-  explicit Gatherer(SceneDrawList& list) : list_(list) {}
+  Gatherer(SceneDrawList& list, std::span<const int> only_pictures)
+      : list_(list), only_pictures_(only_pictures) {}
 
   void Visit(const Object& object, const glm::mat4& parent) {
     if (!object.ActiveSelf()) return;
@@ -28,6 +29,12 @@ class Gatherer {
         if (component->drawn() != Component::Drawn::Impostor || component->removed()) continue;
         const auto* impostor = static_cast<const Impostor*>(component.get());
         if (impostor->from_distance <= 0.0f) continue;
+        const bool only_picture =
+            std::binary_search(only_pictures_.begin(), only_pictures_.end(), object.id());
+        if (only_picture) {
+          list_.impostors.push_back({impostor, object.id(), model, false});
+          return;
+        }
         group_ = static_cast<int>(list_.impostors.size());
         list_.impostors.push_back({impostor, object.id(), model});
         break;
@@ -106,6 +113,7 @@ class Gatherer {
   }
 
   SceneDrawList& list_;
+  std::span<const int> only_pictures_;
   int group_ = -1;  // the impostor that the object being visited lies under
 };
 
@@ -122,9 +130,10 @@ void SceneDrawList::Clear() {
   has_light = false;
 }
 
-void BuildSceneDrawList(const World& world, SceneDrawList& list) {
+void BuildSceneDrawList(const World& world, SceneDrawList& list,
+                        std::span<const int> only_pictures) {
   list.Clear();
-  Gatherer gatherer(list);
+  Gatherer gatherer(list, only_pictures);
   const glm::mat4 identity(1.0f);
   for (const auto& object : world.objects())
     if (object->Parent() == nullptr && !object->destroyed()) gatherer.Visit(*object, identity);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ struct ImpostorDraw {
   const Impostor* impostor = nullptr;
   int object_id = 0;
   glm::mat4 model{1.0f};
+  // False when only its picture is to be drawn: nothing of it or below it
+  // was gathered.
+  bool gathered = true;
 };
 
 // Three-dimensional text: a quad in the object's x-y plane, read from the
@@ -94,8 +98,12 @@ struct SceneDrawList {
 };
 
 // Walks the scene graph once from its roots and fills `list`; the lists'
-// storage is reused from frame to frame.
-void BuildSceneDrawList(const World& world, SceneDrawList& list);
+// storage is reused from frame to frame. Of the impostors' objects in
+// `only_pictures` (ids, sorted) only the impostor is gathered, nothing else
+// of them or below them: the renderer draws nothing of them but their
+// pictures (it drew nothing else of them in the last frame).
+void BuildSceneDrawList(const World& world, SceneDrawList& list,
+                        std::span<const int> only_pictures = {});
 
 // Orders `draws` from the farthest to the nearest seen from `eye`, as
 // see-through meshes are drawn.

@@ -85,8 +85,12 @@ void BuildUiDrawList(const World& world, glm::vec2 screen, std::vector<UiDraw>& 
   out.clear();
   std::vector<std::pair<int, const Object*>> canvases;
   for (const auto& o : world.objects())
-    if (const Canvas* c = o->Get<Canvas>(); c && !c->removed() && o->ActiveInHierarchy())
-      canvases.push_back({c->sort_order, o.get()});
+    for (const auto& component : o->components())
+      if (component->drawn() == Component::Drawn::Canvas) {
+        const auto* c = static_cast<const Canvas*>(component.get());
+        if (!c->removed() && o->ActiveInHierarchy()) canvases.push_back({c->sort_order, o.get()});
+        break;
+      }
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   UiGatherer gatherer(out);
