@@ -24,7 +24,11 @@ constexpr int kStripsAPage = kStripsAcross * kTilesAcross;
 constexpr float kFill = 1.0f / GlImpostors::kTileReach;
 // A picture is taken a little before it is needed.
 constexpr float kTakenAhead = 0.8f;
-constexpr std::size_t kFloatsAQuad = 3 + 2 + 4;
+constexpr std::size_t kFloatsAQuad = 3 + 2 + 4 + 4;
+constexpr GLuint kQuadAttributes = 4;
+constexpr GLint kQuadSizes[kQuadAttributes] = {3, 2, 4, 4};
+// A texel of the tile, in the tile's half widths.
+constexpr float kTexel = 2.0f / static_cast<float>(GlImpostors::kTilePixels);
 
 // The page in its own units: each tile two wide, its centre at odd numbers;
 // nearer is toward +z.
@@ -68,14 +72,13 @@ bool GlImpostors::Init(GlDialect dialect, std::string* error) {
   glGenBuffers(1, &instance_buffer_);
   glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_);
   constexpr GLsizei kStride = kFloatsAQuad * sizeof(float);
-  const GLint sizes[] = {3, 2, 4};
   std::size_t offset = 0;
-  for (GLuint a = 0; a < 3; ++a) {
+  for (GLuint a = 0; a < kQuadAttributes; ++a) {
     glEnableVertexAttribArray(1 + a);
-    glVertexAttribPointer(1 + a, sizes[a], GL_FLOAT, GL_FALSE, kStride,
+    glVertexAttribPointer(1 + a, kQuadSizes[a], GL_FLOAT, GL_FALSE, kStride,
                           reinterpret_cast<const void*>(offset * sizeof(float)));
     glVertexAttribDivisor(1 + a, 1);
-    offset += static_cast<std::size_t>(sizes[a]);
+    offset += static_cast<std::size_t>(kQuadSizes[a]);
   }
   glBindVertexArray(0);
   return true;
@@ -178,6 +181,7 @@ void GlImpostors::TakePictures(const SceneDrawList& scene, glm::vec3 eye, const 
     glm::vec3 high(-std::numeric_limits<float>::max());
     in_object_.clear();
     object_steps_.clear();
+    points_.clear();
     for (std::size_t p = first; p < end; ++p) {
       const MeshDraw& d = scene.opaque[parts_[p].draw];
       const int step = DistanceStep(d, from * from);
@@ -189,6 +193,7 @@ void GlImpostors::TakePictures(const SceneDrawList& scene, glm::vec3 eye, const 
         const glm::vec3 at = glm::vec3(part.model * glm::vec4(v, 1.0f));
         low = glm::min(low, at);
         high = glm::max(high, at);
+        points_.push_back(at);
       }
       in_object_.push_back(part);
       object_steps_.push_back(step);
@@ -200,14 +205,23 @@ void GlImpostors::TakePictures(const SceneDrawList& scene, glm::vec3 eye, const 
     picture.radius = std::max(glm::length(high - low) * 0.5f, 1e-4f);
     picture.last_used = frame;
     if (!Place(picture)) continue;
-    pictures_[impostor.object_id] = picture;
     // Each part in each side's tile: turned so that the eye sees the object
     // from that side, then as the eye is turned, then into the tile.
     const glm::mat4 centred = glm::translate(glm::mat4(1.0f), -picture.pivot);
     for (int side = 0; side < kSides; ++side) {
       const float yaw = facing - glm::two_pi<float>() * static_cast<float>(side) / kSides;
-      const glm::mat4 place = TileMatrix(picture, side) * turn_to_eye *
-                              glm::rotate(glm::mat4(1.0f), yaw, kUp) * centred;
+      const glm::mat4 seen = turn_to_eye * glm::rotate(glm::mat4(1.0f), yaw, kUp);
+      const glm::mat4 place = TileMatrix(picture, side) * seen * centred;
+      // The rectangle of the tile that the object covers, and a texel more.
+      glm::vec2 least(1.0f), most(-1.0f);
+      const glm::mat3 across = glm::mat3(seen) * (kFill / picture.radius);
+      for (const glm::vec3& p : points_) {
+        const glm::vec2 at = glm::vec2(across * (p - picture.pivot));
+        least = glm::min(least, at);
+        most = glm::max(most, at);
+      }
+      picture.covered[side] =
+          glm::clamp(glm::vec4(least - kTexel, most + kTexel), glm::vec4(-1.0f), glm::vec4(1.0f));
       for (std::size_t p = 0; p < in_object_.size(); ++p) {
         MeshDraw part = in_object_[p];
         part.model = place * part.model;
@@ -217,6 +231,7 @@ void GlImpostors::TakePictures(const SceneDrawList& scene, glm::vec3 eye, const 
         steps_.push_back(object_steps_[p]);
       }
     }
+    pictures_[impostor.object_id] = picture;
     pages_[static_cast<std::size_t>(picture.page)]->Bind();
     const glm::ivec2 corner = TileCorner(picture.strip, 0);
     glEnable(GL_SCISSOR_TEST);
@@ -305,8 +320,9 @@ void GlImpostors::Draw(std::vector<Quad>& quads, int& draw_calls) {
   for (const Quad& q : quads) {
     const glm::vec2 corner =
         glm::vec2(TileCorner(q.tile / kSides, q.tile % kSides)) / static_cast<float>(kPagePixels);
-    const float values[kFloatsAQuad] = {q.centre.x, q.centre.y, q.centre.z, q.half.x, q.half.y,
-                                        corner.x,   corner.y,   tile,       tile};
+    const float values[kFloatsAQuad] = {q.centre.x,  q.centre.y,  q.centre.z, q.half.x, q.half.y,
+                                        corner.x,    corner.y,    tile,       tile,     q.covered.x,
+                                        q.covered.y, q.covered.z, q.covered.w};
     std::copy(std::begin(values), std::end(values), to);
     to += kFloatsAQuad;
   }
@@ -320,12 +336,11 @@ void GlImpostors::Draw(std::vector<Quad>& quads, int& draw_calls) {
     std::size_t end = first;
     while (end < quads.size() && quads[end].page == quads[first].page) ++end;
     glBindTexture(GL_TEXTURE_2D, pages_[static_cast<std::size_t>(quads[first].page)]->texture());
-    const GLint sizes[] = {3, 2, 4};
     std::size_t offset = first * kFloatsAQuad;
-    for (GLuint a = 0; a < 3; ++a) {
-      glVertexAttribPointer(1 + a, sizes[a], GL_FLOAT, GL_FALSE, kStride,
+    for (GLuint a = 0; a < kQuadAttributes; ++a) {
+      glVertexAttribPointer(1 + a, kQuadSizes[a], GL_FLOAT, GL_FALSE, kStride,
                             reinterpret_cast<const void*>(offset * sizeof(float)));
-      offset += static_cast<std::size_t>(sizes[a]);
+      offset += static_cast<std::size_t>(kQuadSizes[a]);
     }
     glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(end - first));
     ++draw_calls;

@@ -39,16 +39,21 @@ class GlImpostors {
     int strip = 0;  // its kSides tiles side by side
     glm::vec3 pivot{0.0f};
     float radius = 1.0f;
+    // What each side's tile covers: its lowest and highest corner, -1 to 1
+    // across the tile.
+    glm::vec4 covered[kSides] = {};
     long long last_used = 0;
   };
 
-  // One quad to draw: `page`'s tile `tile`, centred on `centre`, `half`
-  // wide and high (world units), square to the line of sight and upright.
+  // One quad to draw: of `page`'s tile `tile`, centred on `centre`, `half`
+  // wide and high (world units), square to the line of sight and upright,
+  // the part `covered`.
   struct Quad {
     int page = 0;
     int tile = 0;
     glm::vec3 centre{0.0f};
     glm::vec2 half{0.0f};
+    glm::vec4 covered{-1.0f, -1.0f, 1.0f, 1.0f};  // of the tile, as Picture::covered
   };
 
   // What the pictures are lit by: the view's light without the lamp and
@@ -109,6 +114,7 @@ class GlImpostors {
   std::vector<Part> parts_;
   std::vector<MeshDraw> in_object_;  // one object's parts in its own space
   std::vector<int> object_steps_;
+  std::vector<glm::vec3> points_;  // its shown meshes' corners, about its pivot
   // The parts placed in their tiles (each one's group: its page) and the
   // distance step of the mesh each shows.
   std::vector<MeshDraw> sitting_;

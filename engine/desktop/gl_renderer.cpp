@@ -500,8 +500,10 @@ void GlRenderer::RenderView(World& world, const CameraDraw& camera, glm::vec3 ey
   for (const std::uint32_t i : visible_)
     if (!scene_.opaque[i].depth_only) shown_.push_back(i);
   BatchSolid(scene_.opaque, shown_, eye, Grouping::Look, batches_);
-  DrawMeshes(scene_.opaque, batches_, view);
+  // The pictures before the meshes: what lies behind them (the ground) is
+  // not shaded where they cover it, while they cover little of each other.
   DrawPictures(view);
+  DrawMeshes(scene_.opaque, batches_, view);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -559,10 +561,10 @@ void GlRenderer::PickPictures(const View& view, const Frustum& frustum) {
     const float reach = picture->radius * std::max({scale.x, scale.y, scale.z});
     if (!frustum.Sees(centre, reach)) continue;
     const float across = GlImpostors::kTileReach * picture->radius;
-    impostor_quads_.push_back(
-        {picture->page,
-         picture->strip * GlImpostors::kSides + GlImpostors::SideSeen(model, centre, view.eye),
-         centre, glm::vec2(across * std::max(scale.x, scale.z), across * scale.y)});
+    const int side = GlImpostors::SideSeen(model, centre, view.eye);
+    impostor_quads_.push_back({picture->page, picture->strip * GlImpostors::kSides + side, centre,
+                               glm::vec2(across * std::max(scale.x, scale.z), across * scale.y),
+                               picture->covered[side]});
   }
 }
 

@@ -333,6 +333,8 @@ layout(location = 0) in vec2 a_corner;  // -1 to 1 on each axis
 layout(location = 1) in vec3 a_centre;
 layout(location = 2) in vec2 a_half;
 layout(location = 3) in vec4 a_tile;  // lowest corner and size, 0 to 1
+// What of the tile is drawn: lowest and highest corner, -1 to 1 across it.
+layout(location = 4) in vec4 a_covered;
 uniform mat4 u_view_projection;
 uniform vec3 u_eye;
 uniform float u_fog_density;
@@ -345,8 +347,9 @@ void main() {
   vec3 right = cross(vec3(0.0, 1.0, 0.0), forward);
   right = dot(right, right) > 1e-6 ? normalize(right) : vec3(1.0, 0.0, 0.0);
   vec3 up = cross(forward, right);
-  vec3 world = a_centre + right * (a_corner.x * a_half.x) + up * (a_corner.y * a_half.y);
-  v_uv = a_tile.xy + (a_corner * 0.5 + 0.5) * a_tile.zw;
+  vec2 at = mix(a_covered.xy, a_covered.zw, a_corner * 0.5 + 0.5);
+  vec3 world = a_centre + right * (at.x * a_half.x) + up * (at.y * a_half.y);
+  v_uv = a_tile.xy + (at * 0.5 + 0.5) * a_tile.zw;
   // The fog of a small far quad varies too little across it to be worked
   // out per pixel.
   v_fog = clamp(1.0 - exp(-u_fog_density * length(world - u_eye)), 0.0, 1.0);
