@@ -5,6 +5,7 @@
 
 #include "engine/desktop/view_batches.h"
 #include "engine/mesh.h"
+#include "engine/world.h"
 
 namespace {
 
@@ -147,6 +148,47 @@ TEST(ViewBatches, EachDistanceStepShowsItsOwnMeshAndAnEmptyStepNothing) {
     BatchSolid(draws, shown, glm::vec3(0.0f), Grouping::Look, b);
     EXPECT_EQ(b.Shown(draws, 0), c.shown) << "at " << c.z;
   }
+}
+
+// The meshes below an impostor carry its group; a group drawn as its picture
+// leaves them out of the view, and an impostor named as drawn only as its
+// picture is gathered without anything of it or below it.
+TEST(ViewBatches, AnImpostorsMeshesGoWithItsPicture) {
+  engine::World world;
+  const auto cube = engine::shapes::Box(glm::vec3(1.0f));
+  auto add_mesh = [&](engine::Object* parent) {
+    engine::Object* o = world.CreateObject("part", parent);
+    o->SetLocalPosition({0, 0, 10});
+    o->Add<engine::MeshRenderer>()->mesh = cube;
+    return o;
+  };
+  engine::Object* far = world.CreateObject("far");
+  far->Add<engine::Impostor>()->from_distance = 5.0f;
+  add_mesh(add_mesh(far));
+  add_mesh(nullptr);
+  engine::desktop::SceneDrawList list;
+  engine::desktop::BuildSceneDrawList(world, list);
+  ASSERT_EQ(list.impostors.size(), 1u);
+  EXPECT_EQ(list.impostors[0].object_id, far->id());
+  ASSERT_EQ(list.opaque.size(), 3u);
+  std::vector<int> groups;
+  for (MeshDraw& d : list.opaque) {
+    groups.push_back(d.group);
+    d.radius = 1.0f;
+  }
+  EXPECT_EQ(groups, (std::vector<int>{0, 0, -1}));
+  std::vector<std::uint32_t> shown;
+  ShownIn(LookingAlongZ(), glm::vec3(0.0f), list.opaque, {1}, shown);
+  EXPECT_EQ(shown, (std::vector<std::uint32_t>{2}));
+  ShownIn(LookingAlongZ(), glm::vec3(0.0f), list.opaque, {0}, shown);
+  EXPECT_EQ(shown.size(), 3u);
+
+  const int only[] = {far->id()};
+  engine::desktop::BuildSceneDrawList(world, list, only);
+  ASSERT_EQ(list.impostors.size(), 1u);
+  EXPECT_FALSE(list.impostors[0].gathered);
+  ASSERT_EQ(list.opaque.size(), 1u);
+  EXPECT_EQ(list.opaque[0].group, -1);
 }
 
 }  // namespace
