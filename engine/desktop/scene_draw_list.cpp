@@ -79,6 +79,7 @@ class Gatherer {
         }
         case Component::Drawn::None:
         case Component::Drawn::Impostor:
+        case Component::Drawn::Canvas:
           break;
       }
     }
