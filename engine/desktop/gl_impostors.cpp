@@ -92,13 +92,19 @@ const GlImpostors::Picture* GlImpostors::Find(int object_id) const {
 int GlImpostors::SideSeen(const glm::mat4& model, glm::vec3 centre, glm::vec3 eye) {
   const glm::vec3 seen = glm::inverse(glm::mat3(model)) * (eye - centre);
   const float step = glm::two_pi<float>() / static_cast<float>(kSides);
-  const int side = static_cast<int>(std::floor(std::atan2(seen.x, seen.z) / step + 0.5f));
+  const float turns = std::floor(std::atan2(seen.x, seen.z) / step + 0.5f);
+  // An object squashed flat has no side to show.
+  if (!std::isfinite(turns)) return 0;
+  const int side = static_cast<int>(turns);
   return ((side % kSides) + kSides) % kSides;
 }
 
 void GlImpostors::NewPage() {
   auto page = std::make_unique<GlFramebuffer>();
-  if (!page->Resize(glm::ivec2(kPagePixels))) return;
+  if (!page->Resize(glm::ivec2(kPagePixels))) {
+    pages_refused_ = true;
+    return;
+  }
   // Read at the nearest texel: a software rasteriser pays for each texel it
   // filters, and the meshes it stands for were drawn without smoothing too.
   glBindTexture(GL_TEXTURE_2D, page->texture());
@@ -121,6 +127,7 @@ bool GlImpostors::Place(Picture& picture) {
     free_strips_[page].pop_back();
     return true;
   }
+  if (pages_refused_) return false;
   const std::size_t pages = pages_.size();
   NewPage();
   return pages_.size() > pages && Place(picture);
@@ -148,6 +155,8 @@ void GlImpostors::TakePictures(const SceneDrawList& scene, glm::vec3 eye, const 
     const float from = impostor.impostor->from_distance * kTakenAhead;
     const glm::vec3 d = glm::vec3(impostor.model[3]) - eye;
     if (glm::dot(d, d) <= from * from) continue;
+    // Squashed flat it has no shape of its own to take.
+    if (std::abs(glm::determinant(glm::mat3(impostor.model))) < 1e-9f) continue;
     waiting_.push_back(static_cast<int>(g));
     taking_[g] = 1;
   }

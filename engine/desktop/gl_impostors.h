@@ -107,6 +107,7 @@ class GlImpostors {
   GLuint instance_buffer_ = 0;
   std::vector<std::unique_ptr<GlFramebuffer>> pages_;
   std::vector<std::vector<int>> free_strips_;  // by page
+  bool pages_refused_ = false;                 // the device made no more
   std::unordered_map<int, Picture> pictures_;  // by object id
   // Kept from frame to frame.
   std::vector<int> waiting_;  // groups of the scene to take
