@@ -14,6 +14,22 @@ namespace engine::desktop {
 struct GlTexture;
 struct TextQuads;
 
+// A rectangle of whole pixels, origin at the bottom left, from `min` up to
+// but not including `max`; empty when it holds no pixel.
+struct PixelRect {
+  glm::ivec2 min{0};
+  glm::ivec2 max{0};
+
+  bool empty() const { return min.x >= max.x || min.y >= max.y; }
+  glm::ivec2 size() const { return glm::max(max - min, glm::ivec2(0)); }
+  // The smallest rectangle that holds both.
+  PixelRect Joined(const PixelRect& other) const;
+  // Only what lies within a picture of `size` pixels.
+  PixelRect Within(glm::ivec2 size) const;
+  PixelRect Moved(glm::ivec2 by) const { return empty() ? *this : PixelRect{min + by, max + by}; }
+  bool operator==(const PixelRect&) const = default;
+};
+
 // The overlay's rectangles, pictures and texts as quads in one vertex
 // buffer, filled once a frame and drawn in their order with one draw call
 // for each run of quads that can share the textures: texts are letters of
@@ -54,6 +70,10 @@ class GlOverlayBatch {
   void Upload();
   int first_changed() const { return first_changed_; }
   bool changed() const { return changed_; }
+  // The pixels the last Upload's quads may show differently from the ones
+  // sent before them: where every quad that came, went, moved or changed was
+  // and is. Empty when none did.
+  const PixelRect& changed_rect() const { return changed_rect_; }
   int quads() const { return static_cast<int>(vertices_.size() / 4); }
   // Draws quads `first` to `last` (all unless told) with blending onto a
   // picture of `screen` pixels, moved by `shift` pixels. Returns the draw
@@ -84,6 +104,9 @@ class GlOverlayBatch {
   // False for a quad left out.
   bool AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uv_min, glm::vec2 uv_max, glm::vec4 colour,
                const float kind[4], GLuint picture);
+  // The pixels quad `quad` of `vertices` touches.
+  static PixelRect QuadRect(const std::vector<Vertex>& vertices, std::size_t quad);
+  PixelRect ChangedRect() const;
 
   // Runs of plain colour only are drawn by a program that reads no texture.
   GlProgram program_;
@@ -97,13 +120,16 @@ class GlOverlayBatch {
   std::size_t vbo_capacity_ = 0;  // vertices
   std::size_t index_quads_ = 0;   // quads the index buffer holds
   std::vector<Vertex> vertices_;
+  std::vector<GLuint> pictures_;  // each quad's texture, 0 for plain colour
   std::vector<std::uint32_t> indices_;
   std::vector<Run> runs_;
   // What the device holds: the last quads sent.
   std::vector<Vertex> shown_vertices_;
+  std::vector<GLuint> shown_pictures_;
   std::vector<Run> shown_runs_;
   int first_changed_ = 0;
   bool changed_ = true;
+  PixelRect changed_rect_;
 };
 
 }  // namespace engine::desktop
