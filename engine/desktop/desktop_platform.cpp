@@ -279,7 +279,7 @@ void DesktopPlatform::Frame(World& world, float dt) {
   if (keep_pixels_) renderer_->ReadPixels(last_pixels_);
   // A frame drawn over the last one is shown by copying what it changed;
   // the back buffer then keeps it whole for the next.
-  const std::optional<PixelRect>& part = renderer_->changed_part();
+  const std::optional<PixelRegion>& part = renderer_->changed_part();
   const bool copy = part_copy_.available() && part;
   if (copy)
     part_copy_.Show(*part);

@@ -9,17 +9,6 @@
 
 namespace engine::desktop {
 
-PixelRect PixelRect::Joined(const PixelRect& other) const {
-  if (empty()) return other;
-  if (other.empty()) return *this;
-  return PixelRect{glm::min(min, other.min), glm::max(max, other.max)};
-}
-
-PixelRect PixelRect::Within(glm::ivec2 size) const {
-  const PixelRect clipped{glm::max(min, glm::ivec2(0)), glm::min(max, size)};
-  return clipped.empty() ? PixelRect{} : clipped;
-}
-
 GlOverlayBatch::~GlOverlayBatch() {
   if (vao_ == 0) return;
   glDeleteBuffers(1, &vbo_);
@@ -99,19 +88,19 @@ PixelRect GlOverlayBatch::QuadRect(const std::vector<Vertex>& vertices, std::siz
                    glm::ivec2(glm::ceil(glm::vec2(high.x, high.y)))};
 }
 
-PixelRect GlOverlayBatch::ChangedRect() const {
+PixelRegion GlOverlayBatch::ChangedRegion() const {
   // Where no quad changed, every pixel is drawn by the same quads in the
   // same order as before.
   const std::size_t now = vertices_.size() / 4, before = shown_vertices_.size() / 4;
-  PixelRect rect;
+  PixelRegion region;
   for (std::size_t q = 0; q < std::max(now, before); ++q) {
     if (q < now && q < before && pictures_[q] == shown_pictures_[q] &&
         std::memcmp(&vertices_[q * 4], &shown_vertices_[q * 4], 4 * sizeof(Vertex)) == 0)
       continue;
-    if (q < now) rect = rect.Joined(QuadRect(vertices_, q));
-    if (q < before) rect = rect.Joined(QuadRect(shown_vertices_, q));
+    if (q < now) region.Add(QuadRect(vertices_, q));
+    if (q < before) region.Add(QuadRect(shown_vertices_, q));
   }
-  return rect;
+  return region;
 }
 
 void GlOverlayBatch::AddRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour,
@@ -184,9 +173,9 @@ void GlOverlayBatch::Upload() {
     }
   }
   first_changed_ = static_cast<int>(first);
-  changed_rect_ = ChangedRect();
+  changed_region_ = ChangedRegion();
   changed_ = first_changed_ < quads() || vertices_.size() != shown_vertices_.size() ||
-             !changed_rect_.empty();
+             !changed_region_.empty();
   if (!changed_) return;
   shown_vertices_ = vertices_;
   shown_pictures_ = pictures_;

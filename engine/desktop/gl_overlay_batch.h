@@ -8,27 +8,12 @@
 
 #include "engine/desktop/gl_api.h"
 #include "engine/desktop/gl_program.h"
+#include "engine/desktop/pixel_region.h"
 
 namespace engine::desktop {
 
 struct GlTexture;
 struct TextQuads;
-
-// A rectangle of whole pixels, origin at the bottom left, from `min` up to
-// but not including `max`; empty when it holds no pixel.
-struct PixelRect {
-  glm::ivec2 min{0};
-  glm::ivec2 max{0};
-
-  bool empty() const { return min.x >= max.x || min.y >= max.y; }
-  glm::ivec2 size() const { return glm::max(max - min, glm::ivec2(0)); }
-  // The smallest rectangle that holds both.
-  PixelRect Joined(const PixelRect& other) const;
-  // Only what lies within a picture of `size` pixels.
-  PixelRect Within(glm::ivec2 size) const;
-  PixelRect Moved(glm::ivec2 by) const { return empty() ? *this : PixelRect{min + by, max + by}; }
-  bool operator==(const PixelRect&) const = default;
-};
 
 // The overlay's rectangles, pictures and texts as quads in one vertex
 // buffer, filled once a frame and drawn in their order with one draw call
@@ -73,7 +58,7 @@ class GlOverlayBatch {
   // The pixels the last Upload's quads may show differently from the ones
   // sent before them: where every quad that came, went, moved or changed was
   // and is. Empty when none did.
-  const PixelRect& changed_rect() const { return changed_rect_; }
+  const PixelRegion& changed_region() const { return changed_region_; }
   int quads() const { return static_cast<int>(vertices_.size() / 4); }
   // Draws quads `first` to `last` (all unless told) with blending onto a
   // picture of `screen` pixels, moved by `shift` pixels. Returns the draw
@@ -106,7 +91,7 @@ class GlOverlayBatch {
                const float kind[4], GLuint picture);
   // The pixels quad `quad` of `vertices` touches.
   static PixelRect QuadRect(const std::vector<Vertex>& vertices, std::size_t quad);
-  PixelRect ChangedRect() const;
+  PixelRegion ChangedRegion() const;
 
   // Runs of plain colour only are drawn by a program that reads no texture.
   GlProgram program_;
@@ -129,7 +114,7 @@ class GlOverlayBatch {
   std::vector<Run> shown_runs_;
   int first_changed_ = 0;
   bool changed_ = true;
-  PixelRect changed_rect_;
+  PixelRegion changed_region_;
 };
 
 }  // namespace engine::desktop

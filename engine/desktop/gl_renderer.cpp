@@ -222,6 +222,7 @@ void GlRenderer::Draw(World& world) {
   if (!ready_) return;
   draw_calls_ = 0;
   changed_part_.reset();
+  help_drawn_ = false;
   // A bare frame is drawn over the last one only where the window kept that.
   if (!window_kept_) window_bare_.reset();
   const std::optional<BareFrame> kept_bare = std::exchange(window_bare_, std::nullopt);
@@ -247,8 +248,7 @@ void GlRenderer::Draw(World& world) {
     DrawCardboard(world, faded_out);
   else
     DrawFlat(world, faded_out, kept_bare);
-  DrawHelp();
-  glDisable(GL_SCISSOR_TEST);
+  if (!help_drawn_) DrawHelp();
   textures_.EndFrame();
   if (++frames_ % kPurgeEveryFrames == 0) meshes_.Purge();
 }
@@ -326,47 +326,50 @@ void GlRenderer::DrawBareFrame(World& world, glm::vec4 base, const std::optional
   const glm::vec4 fade =
       cover > 0.0f ? world.fade().colour() * glm::vec4(1.0f, 1.0f, 1.0f, cover) : glm::vec4(0.0f);
   const BareFrame frame{window_, base, fade};
-  const PixelRect whole{glm::ivec2(0), window_};
-  PixelRect part = whole;
+  const PixelRegion whole(PixelRect{glm::ivec2(0), window_});
   if (window_shows_parts_) {
-    // The window's buffer holds the last frame: what did not change stays.
-    if (kept == frame)
-      part = overlay_changed_.Within(window_).Joined(help_.changed_rect().Within(window_));
     window_bare_ = frame;
-    changed_part_ = part;
-  }
-  BindWindow();
-  if (part.empty()) return;
-  // Drawn anew, a frame whose overlay changed little is a copy of the layer
-  // (brought up to date where it changed) with the fade over it.
-  const glm::ivec2 changed = overlay_changed_.Within(window_).size();
-  const bool little = 2 * changed.x * changed.y <= window_.x * window_.y;
-  if (part == whole && little && !overlay_.empty()) {
-    if (const GLuint layer = UpdateLayer(window_, base, glm::ivec2(0), overlay_.quads());
-        layer != 0) {
-      if (blit_to_window_) {
-        // A copy without drawing: on a software rasteriser the cheapest.
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, layer_.framebuffer());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, window_.x, window_.y, 0, 0, window_.x, window_.y,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        BindWindow();
-      } else {
-        BindWindow();
-        DrawCopy(layer, 0);
+    // The window's buffer holds the last frame: what did not change stays.
+    if (kept == frame) {
+      PixelRegion part = overlay_changed_.Within(window_);
+      part.Add(help_.changed_region().Within(window_));
+      changed_part_ = part;
+      BindWindow();
+      for (const PixelRect& rect : part.rects()) {
+        Scissor(rect);
+        glClearColor(base.r, base.g, base.b, base.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+        DrawOverlay();
+        DrawFade(world, window_);
+        DrawHelp();
       }
-      DrawFade(world, window_);
+      glDisable(GL_SCISSOR_TEST);
+      help_drawn_ = true;
       return;
     }
+    changed_part_ = whole;
   }
-  // The scissor stays on for the help panel; Draw turns it off.
-  if (part != whole) {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(part.min.x, part.min.y, part.size().x, part.size().y);
+  BindWindow();
+  // A frame whose overlay changed little is a copy of the layer (brought up
+  // to date where it changed) with the fade over it.
+  const bool little = 2 * overlay_changed_.Within(window_).area() <= window_.x * window_.y;
+  const GLuint layer =
+      little && !overlay_.empty() ? UpdateLayer(window_, base, glm::ivec2(0), overlay_.quads()) : 0;
+  if (layer != 0 && blit_to_window_) {
+    // A copy without drawing: on a software rasteriser the cheapest.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, layer_.framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, window_.x, window_.y, 0, 0, window_.x, window_.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    BindWindow();
+  } else if (layer != 0) {
+    BindWindow();
+    DrawCopy(layer, 0);
+  } else {
+    glClearColor(base.r, base.g, base.b, base.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    DrawOverlay();
   }
-  glClearColor(base.r, base.g, base.b, base.a);
-  glClear(GL_COLOR_BUFFER_BIT);
-  DrawOverlay();
   DrawFade(world, window_);
 }
 
@@ -384,40 +387,44 @@ std::optional<glm::vec4> GlRenderer::BareBackground(const World& world) const {
 
 GLuint GlRenderer::UpdateLayer(glm::ivec2 size, glm::vec4 base, glm::ivec2 shift, int quads) {
   const bool whole = quads == overlay_.quads();
-  const PixelRect all{glm::ivec2(0), size};
-  PixelRect part = all;
+  std::optional<PixelRegion> stale;  // nullopt: all of it
   if (layer_valid_ && layer_.size() == size && layer_base_ == base && layer_shift_ == shift) {
     if (layer_whole_ && whole)
-      part = layer_stale_.Moved(shift).Within(size);
+      stale = layer_stale_.Moved(shift).Within(size);
     else if (!layer_whole_ && layer_quads_ == quads)
       return layer_.texture();
   }
-  if (part.empty()) return layer_.texture();
+  if (stale && stale->empty()) return layer_.texture();
   if (!layer_.Resize(size, false)) return 0;
   layer_.Bind();
-  // Every quad is drawn, but only where the pixels may have changed.
-  if (part != all) {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(part.min.x, part.min.y, part.size().x, part.size().y);
-  }
-  glClearColor(base.r, base.g, base.b, base.a);
-  glClear(GL_COLOR_BUFFER_BIT);
-  // Blended as onto the view, the layer holds the overlay's colours weighed
-  // by their cover and, in alpha, how much of what is below they hide.
-  if (!overlay_.empty()) {
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    draw_calls_ += overlay_.Draw(size, glm::vec2(shift), 0, quads);
+  const PixelRegion parts = stale ? *stale : PixelRegion(PixelRect{glm::ivec2(0), size});
+  for (const PixelRect& part : parts.rects()) {
+    // Every quad is drawn, but only where the pixels may have changed.
+    if (stale) Scissor(part);
+    glClearColor(base.r, base.g, base.b, base.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // Blended as onto the view, the layer holds the overlay's colours weighed
+    // by their cover and, in alpha, how much of what is below they hide.
+    if (!overlay_.empty()) {
+      glDisable(GL_DEPTH_TEST);
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      draw_calls_ += overlay_.Draw(size, glm::vec2(shift), 0, quads);
+    }
   }
   glDisable(GL_SCISSOR_TEST);
   layer_valid_ = true;
   layer_quads_ = quads;
   layer_whole_ = whole;
-  layer_stale_ = PixelRect{};
+  layer_stale_.Clear();
   layer_base_ = base;
   layer_shift_ = shift;
   return layer_.texture();
+}
+
+void GlRenderer::Scissor(const PixelRect& rect) {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(rect.min.x, rect.min.y, rect.size().x, rect.size().y);
 }
 
 void GlRenderer::BindWindow() {
@@ -776,7 +783,7 @@ void GlRenderer::BuildOverlay(World& world, glm::ivec2 size, std::span<const glm
   overlay_screen_ = size;
   overlay_hides_scene_ = false;
   int live_from = std::numeric_limits<int>::max();
-  PixelRect live_rect;
+  PixelRegion pictures;  // where the cameras' pictures are
   // Quads that no eye sees are left out: the menu's figures walking beyond
   // the screen's edge do not change the overlay.
   glm::ivec2 reach(0);
@@ -791,8 +798,8 @@ void GlRenderer::BuildOverlay(World& world, glm::ivec2 size, std::span<const glm
       const bool live = texture != nullptr && texture->bottom_up;
       if (live) {
         live_from = std::min(live_from, overlay_.quads());
-        live_rect = live_rect.Joined(PixelRect{glm::ivec2(glm::floor(item.min)),
-                                               glm::ivec2(glm::ceil(item.min + item.size))});
+        pictures.Add(PixelRect{glm::ivec2(glm::floor(item.min)),
+                               glm::ivec2(glm::ceil(item.min + item.size))});
       }
       overlay_.AddRect(item.min, item.size, item.image->colour, texture);
       // An opaque page over the whole view (the room's notices, a loading
@@ -831,8 +838,9 @@ void GlRenderer::BuildOverlay(World& world, glm::ivec2 size, std::span<const glm
                      bottom_left + glm::vec2(0.0f, static_cast<float>(text->size.y)), label.colour);
   }
   overlay_.Upload();
-  overlay_changed_ = overlay_.changed_rect().Joined(live_rect);
-  layer_stale_ = layer_stale_.Joined(overlay_changed_);
+  overlay_changed_ = overlay_.changed_region();
+  overlay_changed_.Add(pictures);
+  layer_stale_.Add(overlay_changed_);
   const int same = std::min(overlay_.first_changed(), live_from);
   still_quads_ = std::min(same, last_same_quads_);
   last_same_quads_ = same;
@@ -941,7 +949,7 @@ void GlRenderer::BuildHelp(World& world) {
                   nullptr);
     help_.AddText(*text, *glyphs, at + glm::vec2(0.0f, size.y), glm::vec4(1.0f));
   }
-  // Sent even when empty, so that the panel's going shows in changed_rect().
+  // Sent even when empty, so that the panel's going shows in changed_region().
   help_.Upload();
 }
 

@@ -82,7 +82,7 @@ class GlRenderer : public RenderServer {
   // can show that part alone to show the frame (the whole window when all
   // was drawn anew; empty when nothing changed); nullopt when the buffers
   // must be swapped.
-  const std::optional<PixelRect>& changed_part() const { return changed_part_; }
+  const std::optional<PixelRegion>& changed_part() const { return changed_part_; }
 
   void Draw(World& world) override;
   // Both read the frame that Draw left in the window's back buffer: call
@@ -124,6 +124,8 @@ class GlRenderer : public RenderServer {
   void DrawBareFrame(World& world, glm::vec4 base, const std::optional<BareFrame>& kept);
   void DrawCardboard(World& world, bool faded_out);
   void BindWindow();
+  // Turns the scissor test on, to `rect`.
+  static void Scissor(const PixelRect& rect);
   // What the screen cameras show when they have nothing to draw but their
   // background (a menu over a plain colour); nullopt when they have.
   std::optional<glm::vec4> BareBackground(const World& world) const;
@@ -202,14 +204,15 @@ class GlRenderer : public RenderServer {
   // The layer held the whole overlay when drawn; where that changed since
   // (in the overlay's pixels, before the shift).
   bool layer_whole_ = false;
-  PixelRect layer_stale_;
+  PixelRegion layer_stale_;
   // Where the overlay may show differently from the last frame: its changed
   // quads and the cameras' pictures in it.
-  PixelRect overlay_changed_;
+  PixelRegion overlay_changed_;
   std::optional<BareFrame> window_bare_;
   bool window_shows_parts_ = false;
   bool window_kept_ = false;
-  std::optional<PixelRect> changed_part_;
+  std::optional<PixelRegion> changed_part_;
+  bool help_drawn_ = false;  // this frame's, by its bare frame
   bool window_has_depth_ = false;
   bool blit_to_window_ = false;
   GLuint blank_texture_ = 0;  // black, for an eye whose view is hidden

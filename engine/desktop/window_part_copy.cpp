@@ -54,10 +54,12 @@ bool WindowPartCopy::Open() {
   return false;
 }
 
-void WindowPartCopy::Show(const PixelRect& part) const {
-  if (copy_ == nullptr || part.empty()) return;
-  const glm::ivec2 size = part.size();
-  copy_(display_, drawable_, part.min.x, part.min.y, size.x, size.y);
+void WindowPartCopy::Show(const PixelRegion& part) const {
+  if (copy_ == nullptr) return;
+  for (const PixelRect& rect : part.rects()) {
+    const glm::ivec2 size = rect.size();
+    copy_(display_, drawable_, rect.min.x, rect.min.y, size.x, size.y);
+  }
 }
 
 }  // namespace engine::desktop

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/desktop/gl_overlay_batch.h"
+#include "engine/desktop/pixel_region.h"
 
 namespace engine::desktop {
 
@@ -14,7 +14,7 @@ class WindowPartCopy {
   bool Open();
   bool available() const { return copy_ != nullptr; }
   // Shows `part` of the back buffer (origin at the bottom left).
-  void Show(const PixelRect& part) const;
+  void Show(const PixelRegion& part) const;
 
  private:
   using CopyFunction = void (*)(void* display, unsigned long drawable, int x, int y, int width,

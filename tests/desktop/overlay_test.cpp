@@ -279,8 +279,8 @@ TEST_F(DesktopTest, AStillOverlayIsKeptUntilItChanges) {
   }
 }
 
-// What changes every frame above a still overlay (the menu's selected card
-// pulsing over its page) is drawn over the layer that keeps the rest.
+// What changes every frame in a still overlay (the menu's selected card
+// pulsing over its page) is drawn again over the rest, which stays.
 TEST_F(DesktopTest, AMovingItemIsDrawnOverTheStillRest) {
   Open();
   Object* marker = nullptr;
@@ -298,9 +298,12 @@ TEST_F(DesktopTest, AMovingItemIsDrawnOverTheStillRest) {
     SCOPED_TRACE(step);
     marker->SetPosition(glm::vec3(60.0f + 20.0f * static_cast<float>(step), 60.0f, 0.0f));
     platform_->Frame(world_, 1.0f / 60.0f);
-    // The first move draws the page into the layer again, without the marker.
-    if (step > 1) {
-      EXPECT_EQ(platform_->renderer().draw_calls(), 1) << "the marker alone";
+    // Where the window keeps its frame, only where the marker was and is
+    // is drawn again.
+    if (platform_->renderer().window_shows_parts()) {
+      const auto& part = platform_->renderer().changed_part();
+      ASSERT_TRUE(part.has_value());
+      EXPECT_LE(part->area(), 2 * 11 * 11) << "the marker alone";
     }
     const auto& pixels = Pixels();
     EXPECT_EQ(pixels.At(65 + 20 * step, 65), glm::ivec4(255, 0, 0, 255));
@@ -379,6 +382,7 @@ TEST_F(DesktopTest, AFrameDrawnWhereItChangedShowsWhatOneDrawnAnewShows) {
       {{{120, 70}, green, "Gy", true}, Then::Nothing},  // its colour changes
       {{{120, 70}, green, "Gap", true}, Then::Nothing},
       {{{120, 70}, green, "Gap", false}, Then::Nothing},  // an item goes
+      {{{10, 150}, green, "Gap", true}, Then::Nothing},   // two apart
       {{{130, 70}, green, "Gap", false}, Then::Fade},
       {{{140, 70}, green, "Gap", false}, Then::Help},
   };
@@ -405,12 +409,11 @@ TEST_F(DesktopTest, AFrameDrawnWhereItChangedShowsWhatOneDrawnAnewShows) {
       if (kept) {
         const auto& part = renderer.changed_part();
         ASSERT_TRUE(part.has_value());
-        const glm::ivec2 size = part->size();
         if (i == 0) {
           EXPECT_TRUE(part->empty()) << "nothing changed";
         } else {
           EXPECT_FALSE(part->empty());
-          EXPECT_LT(size.x * size.y, kWidth * kHeight / 4) << "the part that changed";
+          EXPECT_LT(part->area(), kWidth * kHeight / 8) << "the parts that changed";
         }
       }
       if (steps[i].then == Then::Fade) {
