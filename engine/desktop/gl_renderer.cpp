@@ -940,8 +940,8 @@ void GlRenderer::BuildHelp(World& world) {
   style.pixel_size = kHelpPixels;
   style.align = TextAlign::Left;
   const TextQuads* text = help_text_.empty() ? nullptr : textures_.Glyphs(help_text_, style);
-  const GlTexture* glyphs = textures_.GlyphAtlas();
-  if (text != nullptr && glyphs != nullptr) {
+  const GlTexture* glyphs = text != nullptr ? textures_.GlyphAtlas() : nullptr;
+  if (glyphs != nullptr) {
     const glm::vec2 size(text->size);
     const glm::vec2 at =
         glm::round(HelpPlace(world, size + glm::vec2(20.0f), window_) + glm::vec2(10.0f));
