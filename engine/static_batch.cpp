@@ -96,18 +96,27 @@ Object* StaticOccluder(World& world, const std::vector<Object*>& batches) {
     if (depth.positions.size() + mesh.positions.size() > std::numeric_limits<std::uint32_t>::max())
       continue;
     const glm::mat4 model = batch->WorldMatrix();
+    const glm::mat3 normal_matrix = glm::inverseTranspose(glm::mat3(model));
     const auto base = static_cast<std::uint32_t>(depth.positions.size());
     for (const glm::vec3& p : mesh.positions)
       depth.positions.push_back(glm::vec3(model * glm::vec4(p, 1.0f)));
+    for (const glm::vec3& n : mesh.normals) depth.normals.push_back(normal_matrix * n);
     for (std::uint32_t index : mesh.indices) depth.indices.push_back(base + index);
     covered.push_back(renderer);
   }
   if (covered.size() < 2) return nullptr;
+  // Wound along the normals of the stone it stands for, so that the faces
+  // turned away from the eye (the far sides of the walls beyond the one in
+  // front) are left out of the depth. A face seen from behind is left out
+  // too; the colour pass then lays down its depth itself.
+  FaceAlongNormals(depth);
+  depth.normals.clear();
   for (MeshRenderer* renderer : covered) renderer->own_depth = false;
   Object* occluder = world.CreateObject("static occluder");
   auto* renderer = occluder->Add<MeshRenderer>();
   renderer->mesh = std::make_shared<const Mesh>(std::move(depth));
   renderer->depth_only = true;
+  renderer->closed = true;
   return occluder;
 }
 

@@ -541,7 +541,8 @@ GlMeshPrograms::Program& GlRenderer::UseMeshProgram(const MeshDraw& draw, const 
   gl.Set("u_ambient", glm::vec2(e.ambient, e.sky));
   gl.Set("u_lamp_position", scene_.light.position);
   gl.Set("u_lamp_colour", scene_.light.colour);
-  gl.Set("u_lamp_range", std::max(scene_.light.range, 1e-3f));
+  const float range = std::max(scene_.light.range, 1e-3f);
+  gl.Set("u_lamp_inverse_range2", 1.0f / (range * range));
   gl.Set("u_time", view.time);
   gl.Set("u_water_height", e.water_height);
   gl.Set("u_waves", e.wave_strength);
@@ -609,12 +610,22 @@ void GlRenderer::DrawDepth(const std::vector<MeshDraw>& draws, const DrawBatches
   depth_program_.Use();
   depth_program_.Set("u_view_projection", view.view_projection);
   instances_.Upload(draws, batches.order);
+  bool culling = false;
+  glFrontFace(GL_CW);
   for (const DrawRun& run : batches.runs) {
     const GlMeshCache::Entry& entry = meshes_.Get(ShownMesh(draws, batches, run.first), nullptr);
     if (!entry.valid) continue;
+    // The faces turned away are hidden, or seen from behind lay down their
+    // depth in the colour pass.
+    const bool closed = draws[batches.order[run.first]].closed;
+    if (closed != culling) {
+      culling = closed;
+      culling ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+    }
     instances_.Draw(entry, run.first, run.count);
     ++draw_calls_;
   }
+  glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }

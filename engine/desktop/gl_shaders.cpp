@@ -80,7 +80,7 @@ uniform float u_key;
 uniform vec2 u_ambient;  // from everywhere, and more from above
 uniform vec3 u_lamp_position;
 uniform vec3 u_lamp_colour;
-uniform float u_lamp_range;
+uniform float u_lamp_inverse_range2;  // 1 / (range * range)
 uniform float u_time;
 uniform float u_water_height;
 uniform float u_waves;
@@ -134,10 +134,12 @@ vec3 Light(vec3 n, vec3 world, float occlusion) {
   vec3 light = vec3((u_ambient.x + u_ambient.y * sky) * occlusion);
   light += vec3(u_key * max(dot(n, u_light), 0.0));
 #ifdef HAS_LAMP
+  // Without a square root or a second division: a software rasteriser
+  // pays for each in every pixel.
   vec3 to_lamp = u_lamp_position - world;
-  float d = length(to_lamp);
-  float falloff = 1.0 / (1.0 + (d * d) / (u_lamp_range * u_lamp_range));
-  float facing = 0.35 + 0.65 * max(dot(n, to_lamp / max(d, 1e-3)), 0.0);
+  float d2 = dot(to_lamp, to_lamp);
+  float falloff = 1.0 / (1.0 + d2 * u_lamp_inverse_range2);
+  float facing = 0.35 + 0.65 * max(dot(n, to_lamp) * inversesqrt(max(d2, 1e-6)), 0.0);
   light += u_lamp_colour * (falloff * facing);
 #endif
   return light;

@@ -242,4 +242,32 @@ TEST_F(StaticBatchTest, TheSolidStoneBatchesDepthIsOneMeshWhereTheyStand) {
   EXPECT_EQ(engine::StaticOccluder(other, engine::StaticBatch(other, {alone})), nullptr);
 }
 
+// The depth leaves out the faces turned from the eye, so each of its
+// triangles must face the way its stone's normals do, however the piece's
+// own triangles were wound.
+TEST_F(StaticBatchTest, TheDepthFacesAlongTheStonesNormals) {
+  auto against = std::make_shared<Mesh>(*Triangle());
+  against->indices = {0, 1, 2};
+  Object* along_piece = world_.CreateObject("along");
+  Show(along_piece, kGrey)->surface = engine::Surface::Stone;
+  Object* against_piece = world_.CreateObject("against");
+  against_piece->SetPosition(glm::vec3(0, 1, 0));
+  MeshRenderer* turned = Show(against_piece, kRed);
+  turned->surface = engine::Surface::Stone;
+  turned->mesh = against;
+  Object* occluder =
+      engine::StaticOccluder(world_, engine::StaticBatch(world_, {along_piece, against_piece}));
+  ASSERT_NE(occluder, nullptr);
+  const auto* depth = occluder->Get<MeshRenderer>();
+  EXPECT_TRUE(depth->closed);
+  const Mesh& mesh = *depth->mesh;
+  ASSERT_EQ(mesh.indices.size(), 6u);
+  for (std::size_t t = 0; t < mesh.indices.size(); t += 3) {
+    const glm::vec3 a = mesh.positions[mesh.indices[t]];
+    const glm::vec3 face = glm::cross(mesh.positions[mesh.indices[t + 1]] - a,
+                                      mesh.positions[mesh.indices[t + 2]] - a);
+    EXPECT_GT(face.y, 0.0f) << "triangle " << t / 3;
+  }
+}
+
 }  // namespace
