@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/desktop/stone_pattern.h"
+#include "engine/render_environment.h"
 
 namespace engine::desktop::shaders {
 
@@ -161,7 +162,7 @@ vec3 Stone(vec3 base, vec3 n, out float occlusion) {
   occlusion = mix(0.55, 1.0, smoothstep(0.0, 2.2, v_local.y));
 #ifdef HAS_WATER
   float h = v_world.y - u_water_height;
-  float wet = 1.0 - smoothstep(-0.2, 1.6, h);
+  float wet = 1.0 - smoothstep(-0.2, WATER_MARK_REACH, h);
   float moss = (1.0 - smoothstep(0.0, 1.2, abs(h - 0.25))) * smoothstep(0.3, 0.75, wear);
   colour *= mix(1.0, 0.62, wet);
   colour = mix(colour, vec3(0.16, 0.3, 0.12), moss * 0.8);
@@ -275,7 +276,8 @@ std::string MeshVariantDefines(const MeshVariant& variant) {
   namespace pattern = stone_pattern;
   std::string defines = "#define WALL_PERIOD " + Vec2(pattern::kWallPeriod) + "\n" +
                         "#define FLOOR_PERIOD " + Vec2(pattern::kFloorPeriod) + "\n" +
-                        "#define STONE_SHADE_RANGE " + std::to_string(pattern::kShadeRange) + "\n";
+                        "#define STONE_SHADE_RANGE " + std::to_string(pattern::kShadeRange) + "\n" +
+                        "#define WATER_MARK_REACH " + std::to_string(kWaterMarkReach) + "\n";
   if (variant.unlit) return defines + "#define UNLIT\n";
   defines += "#define SURFACE " + std::to_string(variant.surface) + "\n";
   if (variant.lamp) defines += "#define HAS_LAMP\n";
