@@ -49,8 +49,13 @@ void RenderScaleGovernor::Frame(double seconds, double budget) {
     try_after_ = std::max(kFirstTryFrames, try_after_ / 2);
   }
   if (scale_ >= kMaxRenderScale || frames_ < try_after_) return;
+  // A step up whose pixels alone would make the frames too slow is not
+  // tried: it would only show as a run of slow frames before coming back.
+  const float up = OnStep(scale_ + kRenderScaleStep);
+  const double growth = static_cast<double>(up) * up / (static_cast<double>(scale_) * scale_);
+  if (average_ * growth > budget * kSlow) return;
   trying_up_ = true;
-  Change(OnStep(scale_ + kRenderScaleStep));
+  Change(up);
 }
 
 }  // namespace engine::desktop

@@ -13,9 +13,10 @@ inline constexpr float kRenderScaleStep = 0.05f;
 
 // Holds the frame rate by the render scale: lowers the scale as soon as
 // frames take clearly longer than their budget, and tries one step up after
-// a while of frames within it. A step up that turns out too slow makes the
-// next try wait twice as long, so that the scale does not swing between two
-// steps; a step up that holds makes the wait short again.
+// a while of frames within it, unless the step's pixels alone would make
+// them too slow. A step up that turns out too slow makes the next try wait
+// twice as long, so that the scale does not swing between two steps; a step
+// up that holds makes the wait short again.
 class RenderScaleGovernor {
  public:
   float scale() const { return scale_; }

@@ -41,6 +41,37 @@ TEST(RenderScaleTest, SettlesAtTheScaleThatHoldsTheFrameRate) {
   }
 }
 
+// A step up is tried only when the frames at the scale it leaves say that
+// it can hold: frames that would be too slow at the next step (their time
+// going with the pixels) never leave the scale they settled at, while
+// frames with room for it do step up.
+TEST(RenderScaleTest, TriesNoStepUpThatCannotHold) {
+  struct Case {
+    double cost;    // budgets a frame at the full resolution
+    float settled;  // where the scale stays
+  };
+  const Case cases[] = {
+      {4.0, 0.5f},  // 1.0 budget at 0.5, within, but 1.21 at 0.55: too slow
+      {2.8, 0.6f},  // 1.01 at 0.6, 1.18 at 0.65
+      {1.4, 0.9f},  // 1.01 at 0.85, and 1.13 at 0.9 holds: one step up, early
+  };
+  constexpr double kBudget = 1.0 / 60.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cost);
+    RenderScaleGovernor governor;
+    int changes = 0;
+    float last = governor.scale();
+    for (int frame = 0; frame < 20000; ++frame) {
+      const double s = governor.scale();
+      governor.Frame(kBudget * c.cost * s * s, kBudget);
+      if (frame >= 1000 && governor.scale() != last) ++changes;
+      last = governor.scale();
+    }
+    EXPECT_NEAR(governor.scale(), c.settled, 1e-4f);
+    EXPECT_EQ(changes, 0);
+  }
+}
+
 // A frame rate that drops (a heavier room) lowers the scale within a few
 // frames; when it comes back, the scale goes back up to the full resolution.
 TEST(RenderScaleTest, FollowsTheLoadDownQuicklyAndUpAgain) {
