@@ -41,6 +41,37 @@ TEST(RenderScaleTest, SettlesAtTheScaleThatHoldsTheFrameRate) {
   }
 }
 
+// Frames with a part that does not shrink with the scale (the passes at the
+// window's size): after one step down the governor tells the two parts
+// apart and the second step takes it to where its frames fit, rather than
+// down one step after another while they stay too slow.
+TEST(RenderScaleTest, TheSecondStepDownGoesWhereTheFramesFit) {
+  struct Case {
+    double fixed, per_pixels;  // budgets a frame: fixed + per_pixels * scale^2
+    float settled;
+  };
+  const Case cases[] = {
+      {0.6, 1.4, 0.55f},  // 2 budgets at 1, 1.29 at 0.7, 1.02 at 0.55
+      {0.9, 0.6, 0.5f},   // 1.5 at 1, 1.28 at 0.8; 1.05 at the least scale
+  };
+  constexpr double kBudget = 1.0 / 60.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixed);
+    RenderScaleGovernor governor;
+    int frame = 0;
+    for (; frame < 1000 && std::abs(governor.scale() - c.settled) > 1e-4f; ++frame) {
+      const double s = governor.scale();
+      governor.Frame(kBudget * (c.fixed + c.per_pixels * s * s), kBudget);
+    }
+    EXPECT_LE(frame, 2 * RenderScaleGovernor::kSettleFrames);
+    for (int more = 0; more < 5000; ++more) {
+      const double s = governor.scale();
+      governor.Frame(kBudget * (c.fixed + c.per_pixels * s * s), kBudget);
+    }
+    EXPECT_NEAR(governor.scale(), c.settled, 1e-4f);
+  }
+}
+
 // A step up is tried only when the frames at the scale it leaves say that
 // it can hold: frames that would be too slow at the next step (their time
 // going with the pixels) never leave the scale they settled at, while
