@@ -36,9 +36,11 @@ double RenderScaleGovernor::Wanted(double budget) const {
   double wanted = scale_ * std::sqrt(budget / average_);
   // ...over a part that does not shrink (the passes at the window's size,
   // the game's own work): told apart by the times at the scale the last
-  // step down left and at this one, when the step took a clear share off.
+  // step down left and at this one, when the step took a clear share off
+  // and was not long ago (the load may have changed since).
   const double s1 = left_scale_, s2 = scale_;
-  if (left_average_ > 0.0 && s1 > s2 && left_average_ - average_ > kClearDrop * left_average_) {
+  if (left_average_ > 0.0 && s1 > s2 && frames_ < kFirstTryFrames &&
+      left_average_ - average_ > kClearDrop * left_average_) {
     const double per_pixels = (left_average_ - average_) / (s1 * s1 - s2 * s2);
     const double fixed = average_ - per_pixels * s2 * s2;
     wanted = std::min(wanted, std::sqrt(std::max(0.0, budget - fixed) / per_pixels));
