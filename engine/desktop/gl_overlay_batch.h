@@ -60,6 +60,12 @@ class GlOverlayBatch {
   // and is. Empty when none did.
   const PixelRegion& changed_region() const { return changed_region_; }
   int quads() const { return static_cast<int>(vertices_.size() / 4); }
+  // Where quad `quad` lies, before any shift: min x, min y, max x, max y.
+  glm::vec4 QuadRect(int quad) const {
+    const Vertex& low = vertices_[static_cast<std::size_t>(quad) * 4];
+    const Vertex& high = vertices_[static_cast<std::size_t>(quad) * 4 + 2];
+    return glm::vec4(low.x, low.y, high.x, high.y);
+  }
   // Draws quads `first` to `last` (all unless told) with blending onto a
   // picture of `screen` pixels, moved by `shift` pixels. Returns the draw
   // calls made.

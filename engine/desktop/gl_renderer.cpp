@@ -30,6 +30,12 @@ constexpr int kPurgeEveryFrames = 300;
 // surfaces shade cheaply enough that a depth pass of theirs costs more
 // than it saves.
 constexpr float kOccluderRadius = 4.0f;
+// In the goggle a late frame shows as the world juddering with the head:
+// the automatic render scale keeps its frames to this share of the budget.
+constexpr double kViewerBudget = 0.85;
+// Window pixels a side of the lens's tiles: the overlay's layer is read
+// through the lens only in the tiles that show some of it.
+constexpr int kLensTilePixels = 32;
 // How much of the view the water's colour covers with the eye at the surface.
 constexpr float kSurfaceWashOpacity = 0.8f;
 
@@ -107,6 +113,15 @@ GLuint MakeStoneTexture() {
   return MakeRgbaTexture(glm::ivec2(pattern.size), pattern.data.data(), GL_NEAREST, GL_REPEAT);
 }
 
+// The lowest point in the world of the box from `low` to `high` placed by
+// `model`.
+float LowestOf(const glm::mat4& model, glm::vec3 low, glm::vec3 high) {
+  float y = model[3].y;
+  for (int axis = 0; axis < 3; ++axis)
+    y += std::min(model[axis].y * low[axis], model[axis].y * high[axis]);
+  return y;
+}
+
 // The mesh that the view draws for the run starting at `first`.
 const std::shared_ptr<const Mesh>& ShownMesh(const std::vector<MeshDraw>& draws,
                                              const DrawBatches& batches, std::uint32_t first) {
@@ -115,6 +130,13 @@ const std::shared_ptr<const Mesh>& ShownMesh(const std::vector<MeshDraw>& draws,
   return batches.far[i] == 2   ? renderer.farthest_mesh
          : batches.far[i] == 1 ? renderer.far_mesh
                                : renderer.mesh;
+}
+
+// The rectangle `r` (x, y, width, height) as two triangles.
+void AddQuad(glm::ivec4 r, std::vector<float>& vertices) {
+  const float x0 = static_cast<float>(r.x), y0 = static_cast<float>(r.y);
+  const float x1 = static_cast<float>(r.x + r.z), y1 = static_cast<float>(r.y + r.w);
+  vertices.insert(vertices.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
 }
 
 void SetAttributes(bool with_colour) {
@@ -149,6 +171,8 @@ GlRenderer::~GlRenderer() {
   glDeleteVertexArrays(1, &quad_vao_);
   glDeleteBuffers(1, &particle_vbo_);
   glDeleteVertexArrays(1, &particle_vao_);
+  glDeleteBuffers(1, &tile_vbo_);
+  glDeleteVertexArrays(1, &tile_vao_);
 }
 
 bool GlRenderer::Init(GlDialect dialect, std::string* error) {
@@ -158,15 +182,17 @@ bool GlRenderer::Init(GlDialect dialect, std::string* error) {
       !sprite_program_.Build("sprite", dialect, shaders::kSpriteVertex, shaders::kSpriteFragment,
                              error) ||
       !ui_program_.Build("plain", dialect, shaders::kUiVertex, shaders::kPlainFragment, error) ||
-      !lens_program_.Build("lens", dialect, shaders::kLensVertex, shaders::kLensFragment, error) ||
-      !lens_layer_program_.Build("lens with the overlay", dialect, shaders::kLensVertex,
-                                 shaders::kLensFragment, error, kWithLayer) ||
-      !lens_page_program_.Build("lens of the overlay", dialect, shaders::kLensVertex,
-                                shaders::kLensFragment, error,
-                                std::string(kWithLayer) + "#define ONLY_LAYER 1\n") ||
+      !lens_program_.Build("lens", dialect, shaders::kLensTileVertex, shaders::kLensFragment,
+                           error) ||
+      !lens_layer_program_.Build("lens of the overlay", dialect, shaders::kLensTileVertex,
+                                 shaders::kLensFragment, error, "#define LAYER 1\n") ||
+      !lens_view_layer_program_.Build("lens with the overlay", dialect, shaders::kLensTileVertex,
+                                      shaders::kLensFragment, error, kWithLayer) ||
       !copy_program_.Build("copy", dialect, shaders::kLensVertex, shaders::kCopyFragment, error) ||
       !copy_layer_program_.Build("copy with the overlay", dialect, shaders::kLensVertex,
                                  shaders::kCopyFragment, error, kWithLayer) ||
+      !layer_tile_program_.Build("the overlay's layer", dialect, shaders::kLensTileVertex,
+                                 shaders::kLayerTileFragment, error) ||
       !overlay_.Init(dialect, error) || !help_.Init(dialect, error))
     return false;
 
@@ -185,6 +211,12 @@ bool GlRenderer::Init(GlDialect dialect, std::string* error) {
   glGenBuffers(1, &particle_vbo_);
   glBindBuffer(GL_ARRAY_BUFFER, particle_vbo_);
   SetAttributes(true);
+  glGenVertexArrays(1, &tile_vao_);
+  glBindVertexArray(tile_vao_);
+  glGenBuffers(1, &tile_vbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, tile_vbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
   glBindVertexArray(0);
   particle_texture_ = MakeParticleTexture();
   const std::uint8_t black[4] = {0, 0, 0, 255};
@@ -252,7 +284,8 @@ void GlRenderer::Draw(World& world) {
   // While the fade covers the screen wholly, nothing below it shows.
   const bool faded_out = world.fade().cover() >= 1.0f && world.fade().colour().a >= 1.0f;
   BuildHelp(world);
-  if (CardboardActive(world, viewer_mode_) && layout_.problem.empty())
+  drew_cardboard_ = CardboardActive(world, viewer_mode_) && layout_.problem.empty();
+  if (drew_cardboard_)
     DrawCardboard(world, faded_out);
   else
     DrawFlat(world, faded_out, kept_bare);
@@ -299,7 +332,11 @@ void GlRenderer::DrawFlat(World& world, bool faded_out, const std::optional<Bare
     // Brought up to the window with the layer over it.
     const GLuint layer = kept > 0 ? UpdateLayer(window_, glm::vec4(0.0f), glm::ivec2(0), kept) : 0;
     BindWindow();
-    DrawCopy(scene, layer);
+    // The layer read only where it holds some of the overlay, unless that
+    // is most of the window.
+    const bool tiles = layer != 0 && AddWindowLayerTiles(kept);
+    DrawCopy(scene, tiles ? 0 : layer);
+    if (tiles) DrawWindowLayerTiles(layer);
     DrawOverlay(glm::vec2(0.0f), layer != 0 ? kept : 0);
   } else {
     DrawOverlay();
@@ -458,7 +495,7 @@ float GlRenderer::render_scale() const {
 }
 
 void GlRenderer::FrameTook(double seconds, double budget) {
-  if (!fixed_scale_) governor_.Frame(seconds, budget);
+  if (!fixed_scale_) governor_.Frame(seconds, drew_cardboard_ ? budget * kViewerBudget : budget);
 }
 
 glm::ivec2 GlRenderer::ScaledSize(glm::ivec2 size) const {
@@ -648,10 +685,16 @@ void GlRenderer::SetFog(GlProgram& program, const View& view) {
   program.Set("u_tint", view.underwater ? e.water_tint : glm::vec3(1.0f));
 }
 
-GlMeshPrograms::Program& GlRenderer::UseMeshProgram(const MeshDraw& draw, const View& view) {
+GlMeshPrograms::Program& GlRenderer::UseMeshProgram(const MeshDraw& draw, float lowest,
+                                                    const View& view) {
   const RenderEnvironment& e = *view.environment;
-  GlMeshPrograms::Program& program = mesh_programs_.Get(shaders::MeshVariant::For(
-      draw.unlit, static_cast<int>(draw.surface), scene_.has_light, e.has_water));
+  // What lies wholly above the water's marks is shaded without the water's
+  // code (the caustics, the wet band), which a software rasteriser would
+  // otherwise run in each of its pixels. A thousandth below, for the
+  // rounding of the merged ruin's cut.
+  const bool wet = e.has_water && lowest < e.water_height + kWaterMarkReach - 1e-3f;
+  GlMeshPrograms::Program& program = mesh_programs_.Get(
+      shaders::MeshVariant::For(draw.unlit, static_cast<int>(draw.surface), scene_.has_light, wet));
   if (mesh_program_ != &program) {
     program.gl.Use();
     mesh_program_ = &program;
@@ -665,7 +708,8 @@ GlMeshPrograms::Program& GlRenderer::UseMeshProgram(const MeshDraw& draw, const 
   gl.Set("u_ambient", glm::vec2(e.ambient, e.sky));
   gl.Set("u_lamp_position", scene_.light.position);
   gl.Set("u_lamp_colour", scene_.light.colour);
-  gl.Set("u_lamp_range", std::max(scene_.light.range, 1e-3f));
+  const float range = std::max(scene_.light.range, 1e-3f);
+  gl.Set("u_lamp_inverse_range2", 1.0f / (range * range));
   gl.Set("u_time", view.time);
   gl.Set("u_water_height", e.water_height);
   gl.Set("u_waves", e.wave_strength);
@@ -683,6 +727,7 @@ void GlRenderer::PrepareMeshes(World& world, std::vector<MeshDraw>& draws) {
         std::max({glm::length(glm::vec3(draw.model[0])), glm::length(glm::vec3(draw.model[1])),
                   glm::length(glm::vec3(draw.model[2]))});
     float reach = entry.radius;
+    draw.lowest = LowestOf(draw.model, entry.low, entry.high);
     // A coarse mesh's corners may stand out a little beyond the fine one's.
     for (const auto* step : {&draw.renderer->far_mesh, &draw.renderer->farthest_mesh}) {
       if (*step == nullptr) continue;
@@ -690,6 +735,7 @@ void GlRenderer::PrepareMeshes(World& world, std::vector<MeshDraw>& draws) {
       if (!problem.empty())
         world.Log("far mesh of \"" + draw.renderer->object()->name() + "\": " + problem);
       reach = std::max(reach, coarse.radius);
+      draw.lowest = std::min(draw.lowest, LowestOf(draw.model, coarse.low, coarse.high));
     }
     draw.radius = entry.valid ? reach * scale : -1.0f;
   }
@@ -711,7 +757,10 @@ void GlRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const DrawBatche
     const MeshDraw& draw = draws[batches.order[run.first]];
     const GlMeshCache::Entry& entry = meshes_.Get(ShownMesh(draws, batches, run.first), nullptr);
     if (!entry.valid) continue;
-    const GlMeshPrograms::Program& program = UseMeshProgram(draw, view);
+    float lowest = draw.lowest;
+    for (std::uint32_t k = 1; k < run.count; ++k)
+      lowest = std::min(lowest, draws[batches.order[run.first + k]].lowest);
+    const GlMeshPrograms::Program& program = UseMeshProgram(draw, lowest, view);
     // A closed solid's far side is hidden by its near one: culling it spares
     // the vertex stage half of its triangles' setting up.
     if (draw.closed != culling) {
@@ -733,12 +782,22 @@ void GlRenderer::DrawDepth(const std::vector<MeshDraw>& draws, const DrawBatches
   depth_program_.Use();
   depth_program_.Set("u_view_projection", view.view_projection);
   instances_.Upload(draws, batches.order);
+  bool culling = false;
+  glFrontFace(GL_CW);
   for (const DrawRun& run : batches.runs) {
     const GlMeshCache::Entry& entry = meshes_.Get(ShownMesh(draws, batches, run.first), nullptr);
     if (!entry.valid) continue;
+    // The faces turned away are hidden, or seen from behind lay down their
+    // depth in the colour pass.
+    const bool closed = draws[batches.order[run.first]].closed;
+    if (closed != culling) {
+      culling = closed;
+      culling ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+    }
     instances_.Draw(entry, run.first, run.count);
     ++draw_calls_;
   }
+  glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
@@ -932,56 +991,185 @@ void GlRenderer::DrawFade(World& world, glm::ivec2 size) {
 }
 
 // The black of the window, and each eye drawn through its lens over its
-// own rectangle, with the overlay's layer and the fade over its view.
+// own rectangle: its view (or an opaque page of the overlay), the overlay's
+// layer over the tiles that show some of it, and the fade.
 void GlRenderer::DrawLens(World& world, GLuint layer, const glm::ivec2 shifts[2],
                           glm::ivec2 margin) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
-  GlProgram& program = layer == 0             ? lens_program_
-                       : overlay_hides_scene_ ? lens_page_program_
-                                              : lens_layer_program_;
+  UpdateLensTiles();
+  glm::vec4 fade = world.fade().colour();
+  fade.a *= std::clamp(world.fade().cover(), 0.0f, 1.0f);
+  const bool page = layer != 0 && overlay_hides_scene_;
+  // Each eye's rectangle first, then the tiles of its overlay.
+  tile_quads_.clear();
+  for (const viewer::EyeLayout& eye : layout_.eyes) AddQuad(eye.viewport, tile_quads_);
+  int tiles_from[3] = {2, 2, 2};  // quads
+  // An overlay over most of the view (a cover fading out) is read in the
+  // pass of the view: that costs less than a second pass over it. So is one
+  // under the fade, which goes over both.
+  bool with_layer[2] = {false, false};
+  for (int eye = 0; eye < 2; ++eye) {
+    if (layer != 0 && !page) {
+      AddLayerTiles(eye, shifts[eye]);
+      const std::size_t tiles = tile_quads_.size() / 12 - tiles_from[eye];
+      if (fade.a > 0.0f || tiles > lens_tiles_[eye].size() / 2) {
+        with_layer[eye] = true;
+        tile_quads_.resize(static_cast<std::size_t>(tiles_from[eye]) * 12);
+      }
+    }
+    tiles_from[eye + 1] = static_cast<int>(tile_quads_.size() / 12);
+  }
+  glBindVertexArray(tile_vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, tile_vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(tile_quads_.size() * sizeof(float)),
+               tile_quads_.data(), GL_STREAM_DRAW);
+  glActiveTexture(GL_TEXTURE0);
+  const glm::vec2 layer_size(glm::max(layer_.size(), glm::ivec2(1)));
+  const glm::vec2 layer_scale = glm::vec2(layout_.picture_size) / layer_size;
+  for (int eye = 0; eye < 2; ++eye) {
+    const glm::ivec4 viewport = layout_.eyes[eye].viewport;
+    if (viewport.z <= 0 || viewport.w <= 0) continue;
+    // The eye's pixel p shows the overlay's p - shift, which the layer holds
+    // at p - shift + margin.
+    const glm::vec2 layer_offset = glm::vec2(margin - shifts[eye]) / layer_size;
+    glDisable(GL_BLEND);
+    GlProgram& program = with_layer[eye] ? lens_view_layer_program_ : lens_program_;
+    UseLensProgram(program, eye, page ? layer_scale : glm::vec2(1.0f),
+                   page ? layer_offset : glm::vec2(0.0f));
+    program.Set("u_fade", fade);
+    if (with_layer[eye]) {
+      program.Set("u_layer", 1);
+      program.Set("u_layer_scale", layer_scale);
+      program.Set("u_layer_offset", layer_offset);
+      glActiveTexture(GL_TEXTURE1);
+      glBindTexture(GL_TEXTURE_2D, layer);
+      glActiveTexture(GL_TEXTURE0);
+    }
+    // Under a fade that hides it, the eye's picture is a blank one.
+    glBindTexture(GL_TEXTURE_2D, page ? layer : eye_pictures_[eye]);
+    glDrawArrays(GL_TRIANGLES, eye * 6, 6);
+    ++draw_calls_;
+    if (const int tiles = tiles_from[eye + 1] - tiles_from[eye]; tiles > 0) {
+      // The window's alpha stays opaque.
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+      UseLensProgram(lens_layer_program_, eye, layer_scale, layer_offset);
+      glBindTexture(GL_TEXTURE_2D, layer);
+      glDrawArrays(GL_TRIANGLES, tiles_from[eye] * 6, tiles * 6);
+      ++draw_calls_;
+    }
+  }
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+bool GlRenderer::AddWindowLayerTiles(int quads) {
+  const glm::ivec2 tiles = (window_ + kLensTilePixels - 1) / kLensTilePixels;
+  layer_tiles_.assign(static_cast<std::size_t>(tiles.x) * tiles.y, false);
+  for (int q = 0; q < quads; ++q) {
+    const glm::vec4 r = overlay_.QuadRect(q);
+    const glm::ivec2 from =
+        glm::max(glm::ivec2(glm::floor(glm::vec2(r.x, r.y) / static_cast<float>(kLensTilePixels))),
+                 glm::ivec2(0));
+    const glm::ivec2 to = glm::min(
+        glm::ivec2(glm::ceil(glm::vec2(r.z, r.w) / static_cast<float>(kLensTilePixels))), tiles);
+    for (int y = from.y; y < to.y; ++y)
+      for (int x = from.x; x < to.x; ++x)
+        layer_tiles_[static_cast<std::size_t>(y) * tiles.x + x] = true;
+  }
+  tile_quads_.clear();
+  std::size_t marked = 0;
+  for (int y = 0; y < tiles.y; ++y)
+    for (int x = 0; x < tiles.x; ++x) {
+      if (!layer_tiles_[static_cast<std::size_t>(y) * tiles.x + x]) continue;
+      ++marked;
+      const glm::ivec2 at = glm::ivec2(x, y) * kLensTilePixels;
+      AddQuad(glm::ivec4(at, glm::min(glm::ivec2(kLensTilePixels), window_ - at)), tile_quads_);
+    }
+  return marked * 2 <= layer_tiles_.size();
+}
+
+void GlRenderer::DrawWindowLayerTiles(GLuint layer) {
+  if (tile_quads_.empty()) return;
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  layer_tile_program_.Use();
+  layer_tile_program_.Set("u_layer", 0);
+  layer_tile_program_.Set("u_screen", glm::vec2(window_));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, layer);
+  glBindVertexArray(tile_vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, tile_vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(tile_quads_.size() * sizeof(float)),
+               tile_quads_.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(tile_quads_.size() / 2));
+  ++draw_calls_;
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GlRenderer::UseLensProgram(GlProgram& program, int eye, glm::vec2 scale, glm::vec2 offset) {
+  const viewer::EyeLayout& lens = layout_.eyes[eye];
   program.Use();
   program.Set("u_picture", 0);
+  program.Set("u_screen", glm::vec2(window_));
   glm::vec4 k(0.0f);
   const std::vector<float>& coefficients = layout_.lens.coefficients();
   for (std::size_t i = 0; i < coefficients.size() && i < 4; ++i)
     k[static_cast<int>(i)] = coefficients[i];
   program.Set("u_k", k);
-  glm::vec4 fade = world.fade().colour();
-  fade.a *= std::clamp(world.fade().cover(), 0.0f, 1.0f);
-  program.Set("u_fade", fade);
-  const glm::vec2 layer_size(layer_.size());
-  if (layer != 0) {
-    program.Set("u_layer", 1);
-    program.Set("u_layer_scale", glm::vec2(layout_.picture_size) / layer_size);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, layer);
+  program.Set("u_tan_per_pixel", 1.0f / lens.pixels_per_tan);
+  program.Set("u_tan_origin", -lens.lens_centre / lens.pixels_per_tan);
+  // The picture spans its tan-angles from (left, bottom) to (right, top).
+  const glm::vec2 low(lens.left, lens.bottom);
+  const glm::vec2 span = glm::vec2(lens.right, lens.top) - low;
+  program.Set("u_uv_scale", scale / span);
+  program.Set("u_uv_offset", offset - low / span * scale);
+  program.Set("u_inside", glm::vec4(offset, offset + scale));
+}
+
+void GlRenderer::UpdateLensTiles() {
+  std::vector<float> placement(layout_.lens.coefficients());
+  placement.push_back(static_cast<float>(layout_.picture_size.x));
+  placement.push_back(static_cast<float>(layout_.picture_size.y));
+  for (const viewer::EyeLayout& e : layout_.eyes)
+    placement.insert(
+        placement.end(),
+        {e.left, e.right, e.bottom, e.top, e.lens_centre.x, e.lens_centre.y, e.pixels_per_tan.x,
+         e.pixels_per_tan.y, static_cast<float>(e.viewport.x), static_cast<float>(e.viewport.y),
+         static_cast<float>(e.viewport.z), static_cast<float>(e.viewport.w)});
+  if (placement == lens_tiles_for_) return;
+  lens_tiles_for_ = std::move(placement);
+  for (int eye = 0; eye < 2; ++eye)
+    lens_tiles_[eye] = viewer::LensTiles(layout_, eye, kLensTilePixels);
+}
+
+void GlRenderer::AddLayerTiles(int eye, glm::ivec2 shift) {
+  const glm::vec2 s(shift);
+  for (const viewer::LensTile& tile : lens_tiles_[eye]) {
+    // The overlay's part the tile shows, unshifted.
+    const glm::vec4 part(tile.picture.x - s.x, tile.picture.y - s.y, tile.picture.z - s.x,
+                         tile.picture.w - s.y);
+    for (int q = 0; q < overlay_.quads(); ++q) {
+      // A pixel more on each side: the filtered read of the layer reaches
+      // that far beyond a quad's edge.
+      const glm::vec4 r = overlay_.QuadRect(q);
+      if (r.z + 1.0f <= part.x || r.w + 1.0f <= part.y || r.x - 1.0f >= part.z ||
+          r.y - 1.0f >= part.w)
+        continue;
+      AddQuad(tile.screen, tile_quads_);
+      break;
+    }
   }
-  glActiveTexture(GL_TEXTURE0);
-  glBindVertexArray(quad_vao_);
-  for (int eye = 0; eye < 2; ++eye) {
-    const viewer::EyeLayout& lens = layout_.eyes[eye];
-    const glm::ivec4 viewport = lens.viewport;
-    if (viewport.z <= 0 || viewport.w <= 0) continue;
-    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
-    program.Set("u_lens_centre", lens.lens_centre);
-    program.Set("u_pixels_per_tan", lens.pixels_per_tan);
-    program.Set("u_tan", glm::vec4(lens.left, lens.right, lens.bottom, lens.top));
-    // The eye's pixel p shows the overlay's p - shift, which the layer holds
-    // at p - shift + margin.
-    if (layer != 0) program.Set("u_layer_offset", glm::vec2(margin - shifts[eye]) / layer_size);
-    glBindTexture(GL_TEXTURE_2D, eye_pictures_[eye]);
-    glDrawArrays(GL_TRIANGLES, 0, 6);
-    ++draw_calls_;
-  }
-  glBindVertexArray(0);
-  glViewport(0, 0, window_.x, window_.y);
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void GlRenderer::OpenFonts(World& world) {

@@ -24,6 +24,7 @@
 #include "engine/desktop/view_batches.h"
 #include "engine/render_environment.h"
 #include "engine/servers.h"
+#include "engine/viewer/lens_tiles.h"
 
 namespace engine::desktop {
 
@@ -144,6 +145,12 @@ class GlRenderer : public RenderServer {
   // `texture` over the whole target, opaque, with the overlay's `layer`
   // over it unless that is 0.
   void DrawCopy(GLuint texture, GLuint layer);
+  // The tiles of the window that show some of the overlay's first `quads`,
+  // in tile_quads_; false when they are most of the window (a pass reading
+  // the layer in every pixel costs less then).
+  bool AddWindowLayerTiles(int quads);
+  // The window's layer over those tiles.
+  void DrawWindowLayerTiles(GLuint layer);
   void RenderView(World& world, const CameraDraw& camera, glm::vec3 eye, glm::ivec2 size,
                   bool clear_colour, const viewer::EyeLayout* lens = nullptr);
   void SetFog(GlProgram& program, const View& view);
@@ -154,7 +161,7 @@ class GlRenderer : public RenderServer {
   void PrepareMeshes(World& world, std::vector<MeshDraw>& draws);
   void DrawMeshes(const std::vector<MeshDraw>& draws, const DrawBatches& batches, const View& view);
   // Picks the program for `draw`'s surface, in use and set up for `view`.
-  GlMeshPrograms::Program& UseMeshProgram(const MeshDraw& draw, const View& view);
+  GlMeshPrograms::Program& UseMeshProgram(const MeshDraw& draw, float lowest, const View& view);
   void DrawDepth(const std::vector<MeshDraw>& draws, const DrawBatches& batches, const View& view);
   void DrawTexts(const View& view);
   void DrawParticles(const View& view);
@@ -168,6 +175,14 @@ class GlRenderer : public RenderServer {
   void DrawRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour, glm::ivec2 screen);
   void DrawFade(World& world, glm::ivec2 size);
   void DrawLens(World& world, GLuint layer, const glm::ivec2 shifts[2], glm::ivec2 margin);
+  // The lens tiles of both eyes for layout_, unless made for it already.
+  void UpdateLensTiles();
+  // Appends to tile_quads_ the tiles of eye `eye` that show some of the
+  // overlay, which that eye sees moved by `shift`.
+  void AddLayerTiles(int eye, glm::ivec2 shift);
+  // `program` in use for eye `eye`, reading a texture that holds the eye's
+  // picture at `offset`, spanning `scale` of it.
+  void UseLensProgram(GlProgram& program, int eye, glm::vec2 scale, glm::vec2 offset);
   // The help panel's quads laid out (none without a help text), then drawn.
   void BuildHelp(World& world);
   void DrawHelp();
@@ -187,9 +202,19 @@ class GlRenderer : public RenderServer {
   GlProgram ui_program_;  // plain rectangles: the fade, the water's wash
   GlProgram lens_program_;
   GlProgram lens_layer_program_;
-  GlProgram lens_page_program_;
+  GlProgram lens_view_layer_program_;
+  // Each eye's rectangle in tiles, and what the tiles were made for.
+  std::vector<viewer::LensTile> lens_tiles_[2];
+  std::vector<float> lens_tiles_for_;
+  // The rectangles that the lens pass and the window's layer tiles draw,
+  // two triangles each (window pixels).
+  std::vector<float> tile_quads_;
+  GLuint tile_vao_ = 0;
+  GLuint tile_vbo_ = 0;
   GlProgram copy_program_;
   GlProgram copy_layer_program_;
+  GlProgram layer_tile_program_;
+  std::vector<bool> layer_tiles_;
   GlOverlayBatch overlay_;
   GlOverlayBatch help_;
   glm::ivec2 overlay_screen_{0};
@@ -237,6 +262,7 @@ class GlRenderer : public RenderServer {
   RenderScaleGovernor governor_;
   glm::ivec2 window_{1280, 720};
   bool viewer_mode_ = false;
+  bool drew_cardboard_ = false;  // the last frame was the cardboard view
   viewer::ViewerLayout layout_;
   glm::quat late_head_turn_{1.0f, 0.0f, 0.0f, 0.0f};
   std::string help_text_;

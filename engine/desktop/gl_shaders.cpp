@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/desktop/stone_pattern.h"
+#include "engine/render_environment.h"
 
 namespace engine::desktop::shaders {
 
@@ -80,7 +81,7 @@ uniform float u_key;
 uniform vec2 u_ambient;  // from everywhere, and more from above
 uniform vec3 u_lamp_position;
 uniform vec3 u_lamp_colour;
-uniform float u_lamp_range;
+uniform float u_lamp_inverse_range2;  // 1 / (range * range)
 uniform float u_time;
 uniform float u_water_height;
 uniform float u_waves;
@@ -134,10 +135,12 @@ vec3 Light(vec3 n, vec3 world, float occlusion) {
   vec3 light = vec3((u_ambient.x + u_ambient.y * sky) * occlusion);
   light += vec3(u_key * max(dot(n, u_light), 0.0));
 #ifdef HAS_LAMP
+  // Without a square root or a second division: a software rasteriser
+  // pays for each in every pixel.
   vec3 to_lamp = u_lamp_position - world;
-  float d = length(to_lamp);
-  float falloff = 1.0 / (1.0 + (d * d) / (u_lamp_range * u_lamp_range));
-  float facing = 0.35 + 0.65 * max(dot(n, to_lamp / max(d, 1e-3)), 0.0);
+  float d2 = dot(to_lamp, to_lamp);
+  float falloff = 1.0 / (1.0 + d2 * u_lamp_inverse_range2);
+  float facing = 0.35 + 0.65 * max(dot(n, to_lamp) * inversesqrt(max(d2, 1e-6)), 0.0);
   light += u_lamp_colour * (falloff * facing);
 #endif
   return light;
@@ -159,7 +162,7 @@ vec3 Stone(vec3 base, vec3 n, out float occlusion) {
   occlusion = mix(0.55, 1.0, smoothstep(0.0, 2.2, v_local.y));
 #ifdef HAS_WATER
   float h = v_world.y - u_water_height;
-  float wet = 1.0 - smoothstep(-0.2, 1.6, h);
+  float wet = 1.0 - smoothstep(-0.2, WATER_MARK_REACH, h);
   float moss = (1.0 - smoothstep(0.0, 1.2, abs(h - 0.25))) * smoothstep(0.3, 0.75, wear);
   colour *= mix(1.0, 0.62, wet);
   colour = mix(colour, vec3(0.16, 0.3, 0.12), moss * 0.8);
@@ -273,7 +276,8 @@ std::string MeshVariantDefines(const MeshVariant& variant) {
   namespace pattern = stone_pattern;
   std::string defines = "#define WALL_PERIOD " + Vec2(pattern::kWallPeriod) + "\n" +
                         "#define FLOOR_PERIOD " + Vec2(pattern::kFloorPeriod) + "\n" +
-                        "#define STONE_SHADE_RANGE " + std::to_string(pattern::kShadeRange) + "\n";
+                        "#define STONE_SHADE_RANGE " + std::to_string(pattern::kShadeRange) + "\n" +
+                        "#define WATER_MARK_REACH " + std::to_string(kWaterMarkReach) + "\n";
   if (variant.unlit) return defines + "#define UNLIT\n";
   defines += "#define SURFACE " + std::to_string(variant.surface) + "\n";
   if (variant.lamp) defines += "#define HAS_LAMP\n";
@@ -461,47 +465,76 @@ void main() {
 }
 )";
 
+// The overlay's layer of the window's size, a pixel for each of the
+// window's, to be blended over the view: its colours are weighed by their
+// cover already.
+const char* const kLayerTileFragment = R"(
+uniform sampler2D u_layer;
+out vec4 o_colour;
+void main() {
+  o_colour = texelFetch(u_layer, ivec2(gl_FragCoord.xy), 0);
+}
+)";
+
+// Rectangles in window pixels: an eye's, or tiles of it.
+const char* const kLensTileVertex = R"(
+layout(location = 0) in vec2 a_position;
+uniform vec2 u_screen;
+void main() {
+  gl_Position = vec4(a_position / u_screen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
 // The lens pass of one eye: a pixel of the screen in the eye's rectangle
 // lies at p (tan-angle units from its lens axis); through the lens the eye
 // sees it at p (1 + k1 r^2 + k2 r^4 + ...), r = |p|, so it shows what the
 // eye's picture holds there: its three-dimensional view (at the render
-// scale), the overlay's layer over it (one for both eyes, each reading it
-// where that eye sees the overlay) and the fade over both. What the picture
-// does not reach stays black.
+// scale) or an opaque page of the overlay's layer, under the fade. What the
+// picture does not reach stays black. With WITH_LAYER the overlay's layer
+// (one for both eyes, each reading it where that eye sees the overlay) over
+// the view in the same pass; with LAYER only the layer, to be blended over
+// the view drawn before (nothing outside the picture).
 const char* const kLensFragment = R"(
 uniform sampler2D u_picture;
-#ifdef WITH_LAYER
-uniform sampler2D u_layer;
-uniform vec2 u_layer_scale;   // the eye's picture in the layer's
-uniform vec2 u_layer_offset;  // where this eye reads the layer
-#endif
 uniform vec4 u_fade;          // its colour, and how much it covers
 uniform vec4 u_k;
-uniform vec2 u_lens_centre;   // window pixels
-uniform vec2 u_pixels_per_tan;
-uniform vec4 u_tan;           // the picture's left, right, bottom, top
-in vec2 v_uv;
+uniform vec2 u_tan_per_pixel; // from window pixels to the lens axis's tan-angles
+uniform vec2 u_tan_origin;
+// From tan-angles to where the texture holds the picture, whose edges lie
+// at u_inside there.
+uniform vec2 u_uv_scale;
+uniform vec2 u_uv_offset;
+uniform vec4 u_inside;
+#ifdef WITH_LAYER
+uniform sampler2D u_layer;
+uniform vec2 u_layer_scale;   // the eye's picture in the layer
+uniform vec2 u_layer_offset;
+#endif
 out vec4 o_colour;
 void main() {
-  vec2 p = (gl_FragCoord.xy - u_lens_centre) / u_pixels_per_tan;
+  vec2 p = gl_FragCoord.xy * u_tan_per_pixel + u_tan_origin;
   float r2 = dot(p, p);
   float factor = 1.0 + r2 * (u_k.x + r2 * (u_k.y + r2 * (u_k.z + r2 * u_k.w)));
-  vec2 uv = (p * factor - u_tan.xz) / (u_tan.yw - u_tan.xz);
-  if (uv.x < 0.0 || uv.x > 1.0 || uv.y < 0.0 || uv.y > 1.0) {
+  vec2 uv = p * (factor * u_uv_scale) + u_uv_offset;
+  if (uv.x < u_inside.x || uv.x > u_inside.z || uv.y < u_inside.y || uv.y > u_inside.w) {
+#ifdef LAYER
+    o_colour = vec4(0.0);
+#else
     o_colour = vec4(0.0, 0.0, 0.0, 1.0);
+#endif
     return;
   }
-#ifdef ONLY_LAYER
-  // An opaque page of the overlay covers the whole view.
-  vec3 colour = texture(u_layer, uv * u_layer_scale + u_layer_offset).rgb;
+#ifdef LAYER
+  // Its colours already weighed by their cover.
+  o_colour = texture(u_picture, uv);
 #else
   vec3 colour = texture(u_picture, uv).rgb;
 #ifdef WITH_LAYER
   vec4 layer = texture(u_layer, uv * u_layer_scale + u_layer_offset);
   colour = layer.rgb + (1.0 - layer.a) * colour;
 #endif
-#endif
   o_colour = vec4(mix(colour, u_fade.rgb, u_fade.a), 1.0);
+#endif
 }
 )";
 

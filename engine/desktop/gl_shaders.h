@@ -54,10 +54,16 @@ extern const char* const kOverlayPlainFragment;
 // window's), opaque; with WITH_LAYER defined, the overlay's layer (of the
 // target's size, read pixel for pixel) over it. It uses kLensVertex.
 extern const char* const kCopyFragment;
-// The cardboard view's lens distortion of one eye's picture, with
-// WITH_LAYER the overlay's layer over it; with ONLY_LAYER as well, the
-// layer alone (an opaque page of it hides the view).
+// Over tiles of the window (kLensTileVertex): the overlay's layer, of the
+// window's size, to be blended over the view.
+extern const char* const kLayerTileFragment;
+// A quad over the whole target, for kCopyFragment.
 extern const char* const kLensVertex;
+// The cardboard view's lens distortion of one eye's picture (or of an
+// opaque page of the overlay's layer, which hides the view) under the fade,
+// over rectangles of window pixels; with WITH_LAYER the overlay's layer
+// over it in the same pass, with LAYER only the layer, to be blended over it.
+extern const char* const kLensTileVertex;
 extern const char* const kLensFragment;
 
 }  // namespace engine::desktop::shaders

@@ -12,10 +12,13 @@ inline constexpr float kMaxRenderScale = 1.0f;
 inline constexpr float kRenderScaleStep = 0.05f;
 
 // Holds the frame rate by the render scale: lowers the scale as soon as
-// frames take clearly longer than their budget, and tries one step up after
-// a while of frames within it. A step up that turns out too slow makes the
-// next try wait twice as long, so that the scale does not swing between two
-// steps; a step up that holds makes the wait short again.
+// frames take clearly longer than their budget (to where their time, told
+// by the last two scales apart into a part that goes with the pixels and
+// one that does not, fits it), and tries one step up after
+// a while of frames within it, unless the step's pixels alone would make
+// them too slow. A step up that turns out too slow makes the next try wait
+// twice as long, so that the scale does not swing between two steps; a step
+// up that holds makes the wait short again.
 class RenderScaleGovernor {
  public:
   float scale() const { return scale_; }
@@ -31,12 +34,18 @@ class RenderScaleGovernor {
 
  private:
   void Change(float scale);
+  // The scale whose frames would fit `budget`.
+  double Wanted(double budget) const;
 
   float scale_ = kMaxRenderScale;
   double average_ = 0.0;  // seconds a frame, smoothed
   int frames_ = 0;        // since the last change
   int try_after_ = kFirstTryFrames;
   bool trying_up_ = false;  // the last change was a step up not yet proven
+  // The scale before the last change, and its frames' settled average (-1
+  // when they had not settled).
+  float left_scale_ = kMaxRenderScale;
+  double left_average_ = -1.0;
 };
 
 }  // namespace engine::desktop

@@ -41,6 +41,68 @@ TEST(RenderScaleTest, SettlesAtTheScaleThatHoldsTheFrameRate) {
   }
 }
 
+// Frames with a part that does not shrink with the scale (the passes at the
+// window's size): after one step down the governor tells the two parts
+// apart and the second step takes it to where its frames fit, rather than
+// down one step after another while they stay too slow.
+TEST(RenderScaleTest, TheSecondStepDownGoesWhereTheFramesFit) {
+  struct Case {
+    double fixed, per_pixels;  // budgets a frame: fixed + per_pixels * scale^2
+    float settled;
+  };
+  const Case cases[] = {
+      {0.6, 1.4, 0.55f},  // 2 budgets at 1, 1.29 at 0.7, 1.02 at 0.55
+      {0.9, 0.6, 0.5f},   // 1.5 at 1, 1.28 at 0.8; 1.05 at the least scale
+  };
+  constexpr double kBudget = 1.0 / 60.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixed);
+    RenderScaleGovernor governor;
+    int frame = 0;
+    for (; frame < 1000 && std::abs(governor.scale() - c.settled) > 1e-4f; ++frame) {
+      const double s = governor.scale();
+      governor.Frame(kBudget * (c.fixed + c.per_pixels * s * s), kBudget);
+    }
+    EXPECT_LE(frame, 2 * RenderScaleGovernor::kSettleFrames);
+    for (int more = 0; more < 5000; ++more) {
+      const double s = governor.scale();
+      governor.Frame(kBudget * (c.fixed + c.per_pixels * s * s), kBudget);
+    }
+    EXPECT_NEAR(governor.scale(), c.settled, 1e-4f);
+  }
+}
+
+// A step up is tried only when the frames at the scale it leaves say that
+// it can hold: frames that would be too slow at the next step (their time
+// going with the pixels) never leave the scale they settled at, while
+// frames with room for it do step up.
+TEST(RenderScaleTest, TriesNoStepUpThatCannotHold) {
+  struct Case {
+    double cost;    // budgets a frame at the full resolution
+    float settled;  // where the scale stays
+  };
+  const Case cases[] = {
+      {4.0, 0.5f},  // 1.0 budget at 0.5, within, but 1.21 at 0.55: too slow
+      {2.8, 0.6f},  // 1.01 at 0.6, 1.18 at 0.65
+      {1.4, 0.9f},  // 1.01 at 0.85, and 1.13 at 0.9 holds: one step up, early
+  };
+  constexpr double kBudget = 1.0 / 60.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cost);
+    RenderScaleGovernor governor;
+    int changes = 0;
+    float last = governor.scale();
+    for (int frame = 0; frame < 20000; ++frame) {
+      const double s = governor.scale();
+      governor.Frame(kBudget * c.cost * s * s, kBudget);
+      if (frame >= 1000 && governor.scale() != last) ++changes;
+      last = governor.scale();
+    }
+    EXPECT_NEAR(governor.scale(), c.settled, 1e-4f);
+    EXPECT_EQ(changes, 0);
+  }
+}
+
 // A frame rate that drops (a heavier room) lowers the scale within a few
 // frames; when it comes back, the scale goes back up to the full resolution.
 TEST(RenderScaleTest, FollowsTheLoadDownQuicklyAndUpAgain) {
