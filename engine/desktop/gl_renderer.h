@@ -92,6 +92,8 @@ class GlRenderer : public RenderServer {
     long long serial = 0;  // a number of its own for each view drawn
   };
 
+  // The program of each kind of sprite (shaders::SpriteKind).
+  bool BuildSprites(GlDialect dialect, std::string* error);
   void DrawFlat(World& world, bool faded_out);
   void DrawCardboard(World& world, bool faded_out);
   void BindWindow();
@@ -144,7 +146,7 @@ class GlRenderer : public RenderServer {
   GlMeshPrograms::Program* mesh_program_ = nullptr;  // the one in use
   long long views_ = 0;
   GlProgram depth_program_;
-  GlProgram sprite_program_;
+  GlProgram sprite_programs_[shaders::kSpriteKinds];
   GlProgram ui_program_;  // plain rectangles: the fade, the water's wash
   GlProgram lens_program_;
   GlProgram lens_layer_program_;

@@ -321,33 +321,39 @@ void main() {
 }
 )";
 
+// Compiled once for each kind of sprite (SPRITE_KIND, a SpriteKind), so that
+// a pixel runs only its own kind's code: 0 a text (the picture's alpha only),
+// 1 a particle coloured by its picture, 2 a glowing particle, whose light the
+// fog swallows with distance.
 const char* const kSpriteFragment = TUVREL_FOG_UNIFORMS TUVREL_FOG_FUNCTION R"(
 uniform sampler2D u_texture;
 uniform vec4 u_colour;
-// 0: a text (the picture's alpha only); 1: a particle, coloured by its
-// picture; 2: a glowing particle, whose light the fog swallows with distance.
-uniform int u_particle;
 in vec3 v_world;
 in vec2 v_uv;
 in vec4 v_colour;
 out vec4 o_colour;
 void main() {
   vec4 c = u_colour * v_colour;
+#if SPRITE_KIND == 0
   // A text reads a copy half a size sharper than the one its size on the
   // screen asks for: the halved copies are averages, and a stroke seen
   // between two of them would turn grey.
-  vec4 picture = texture(u_texture, v_uv, u_particle == 0 ? -0.5 : 0.0);
-  float alpha = picture.a * c.a;
-  if (u_particle == 0) {
-    o_colour = vec4(Fogged(c.rgb, v_world), alpha);
-  } else if (u_particle == 1) {
-    o_colour = vec4(Fogged(c.rgb * picture.rgb, v_world), alpha);
-  } else {
-    float near = exp(-u_fog_density * length(v_world - u_eye));
-    o_colour = vec4(c.rgb * picture.rgb * near * u_tint, alpha);
-  }
+  vec4 picture = texture(u_texture, v_uv, -0.5);
+  o_colour = vec4(Fogged(c.rgb, v_world), picture.a * c.a);
+#elif SPRITE_KIND == 1
+  vec4 picture = texture(u_texture, v_uv);
+  o_colour = vec4(Fogged(c.rgb * picture.rgb, v_world), picture.a * c.a);
+#else
+  vec4 picture = texture(u_texture, v_uv);
+  float near = exp(-u_fog_density * length(v_world - u_eye));
+  o_colour = vec4(c.rgb * picture.rgb * near * u_tint, picture.a * c.a);
+#endif
 }
 )";
+
+std::string SpriteDefines(SpriteKind kind) {
+  return "#define SPRITE_KIND " + std::to_string(static_cast<int>(kind)) + "\n";
+}
 
 const char* const kUiVertex = R"(
 layout(location = 0) in vec3 a_position;
