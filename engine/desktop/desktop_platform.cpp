@@ -114,6 +114,7 @@ bool DesktopPlatform::Open(World& world, std::string* error) {
 
   auto renderer = std::make_unique<GlRenderer>(fonts_.get());
   if (!renderer->Init(dialect, error)) return false;
+  renderer->set_window_shows_parts(part_copy_.Open());
   renderer->set_viewer_mode(options_.viewer_mode);
   renderer->set_render_scale(options_.render_scale);
   renderer_ = renderer.get();
@@ -229,6 +230,22 @@ void DesktopPlatform::HandleEvent(World& world, const SDL_Event& event) {
         break;
     }
   }
+  // The window may have lost what it showed: the next frame is drawn and
+  // shown whole.
+  if (event.type == SDL_WINDOWEVENT) {
+    switch (event.window.event) {
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_RESIZED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_RESTORED:
+        renderer_->set_window_kept(false);
+        break;
+      default:
+        break;
+    }
+  }
   input_->HandleEvent(event);
 }
 
@@ -260,7 +277,15 @@ void DesktopPlatform::Frame(World& world, float dt) {
       std::fprintf(stderr, "tuvrel: %s\n", error.c_str());
   }
   if (keep_pixels_) renderer_->ReadPixels(last_pixels_);
-  SDL_GL_SwapWindow(window_);
+  // A frame drawn over the last one is shown by copying what it changed;
+  // the back buffer then keeps it whole for the next.
+  const std::optional<PixelRegion>& part = renderer_->changed_part();
+  const bool copy = part_copy_.available() && part;
+  if (copy)
+    part_copy_.Show(*part);
+  else
+    SDL_GL_SwapWindow(window_);
+  renderer_->set_window_kept(copy);
   // The frame's whole work, the drawing the swap waits for included.
   const int fps = world.target_frame_rate() > 0 ? world.target_frame_rate() : 60;
   renderer_->FrameTook(Seconds() - started, 1.0 / fps);

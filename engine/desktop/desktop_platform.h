@@ -8,6 +8,7 @@
 
 #include "engine/desktop/cardboard.h"
 #include "engine/desktop/gl_renderer.h"
+#include "engine/desktop/window_part_copy.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -114,6 +115,7 @@ class DesktopPlatform {
   GlRenderer::Pixels last_pixels_;
   // F12's screenshot, taken when the next frame is drawn.
   bool screenshot_asked_ = false;
+  WindowPartCopy part_copy_;
   double opened_at_ = 0.0;
 };
 

@@ -53,6 +53,7 @@ bool GlOverlayBatch::Init(GlDialect dialect, std::string* error) {
 
 void GlOverlayBatch::Clear() {
   vertices_.clear();
+  pictures_.clear();
   runs_.clear();
   last_opaque_ = false;
 }
@@ -75,7 +76,31 @@ bool GlOverlayBatch::AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uv_min, glm
   for (int k = 0; k < 4; ++k)
     vertices_.push_back(Vertex{corners[k].x, corners[k].y, uvs[k].x, uvs[k].y, colour.r, colour.g,
                                colour.b, colour.a, kind[0], kind[1], kind[2], kind[3]});
+  pictures_.push_back(picture);
   return true;
+}
+
+PixelRect GlOverlayBatch::QuadRect(const std::vector<Vertex>& vertices, std::size_t quad) {
+  // A pixel is drawn when its centre is inside: these hold every such pixel.
+  const Vertex& low = vertices[quad * 4];       // the bottom left corner
+  const Vertex& high = vertices[quad * 4 + 2];  // the top right one
+  return PixelRect{glm::ivec2(glm::floor(glm::vec2(low.x, low.y))),
+                   glm::ivec2(glm::ceil(glm::vec2(high.x, high.y)))};
+}
+
+PixelRegion GlOverlayBatch::ChangedRegion() const {
+  // Where no quad changed, every pixel is drawn by the same quads in the
+  // same order as before.
+  const std::size_t now = vertices_.size() / 4, before = shown_vertices_.size() / 4;
+  PixelRegion region;
+  for (std::size_t q = 0; q < std::max(now, before); ++q) {
+    if (q < now && q < before && pictures_[q] == shown_pictures_[q] &&
+        std::memcmp(&vertices_[q * 4], &shown_vertices_[q * 4], 4 * sizeof(Vertex)) == 0)
+      continue;
+    if (q < now) region.Add(QuadRect(vertices_, q));
+    if (q < before) region.Add(QuadRect(shown_vertices_, q));
+  }
+  return region;
 }
 
 void GlOverlayBatch::AddRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour,
@@ -107,6 +132,7 @@ bool GlOverlayBatch::LastCovers(glm::ivec2 screen, glm::vec2 shift) const {
 void GlOverlayBatch::KeepOnlyLast() {
   if (vertices_.size() <= 4) return;
   vertices_.erase(vertices_.begin(), vertices_.end() - 4);
+  pictures_.erase(pictures_.begin(), pictures_.end() - 1);
   runs_.assign(1, Run{runs_.back().picture, 0, 1});
 }
 
@@ -147,9 +173,12 @@ void GlOverlayBatch::Upload() {
     }
   }
   first_changed_ = static_cast<int>(first);
-  changed_ = first_changed_ < quads() || vertices_.size() != shown_vertices_.size();
+  changed_region_ = ChangedRegion();
+  changed_ = first_changed_ < quads() || vertices_.size() != shown_vertices_.size() ||
+             !changed_region_.empty();
   if (!changed_) return;
   shown_vertices_ = vertices_;
+  shown_pictures_ = pictures_;
   shown_runs_ = runs_;
   if (vertices_.empty()) return;
   glBindVertexArray(vao_);

@@ -8,6 +8,7 @@
 
 #include "engine/desktop/gl_api.h"
 #include "engine/desktop/gl_program.h"
+#include "engine/desktop/pixel_region.h"
 
 namespace engine::desktop {
 
@@ -54,6 +55,10 @@ class GlOverlayBatch {
   void Upload();
   int first_changed() const { return first_changed_; }
   bool changed() const { return changed_; }
+  // The pixels the last Upload's quads may show differently from the ones
+  // sent before them: where every quad that came, went, moved or changed was
+  // and is. Empty when none did.
+  const PixelRegion& changed_region() const { return changed_region_; }
   int quads() const { return static_cast<int>(vertices_.size() / 4); }
   // Draws quads `first` to `last` (all unless told) with blending onto a
   // picture of `screen` pixels, moved by `shift` pixels. Returns the draw
@@ -84,6 +89,9 @@ class GlOverlayBatch {
   // False for a quad left out.
   bool AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uv_min, glm::vec2 uv_max, glm::vec4 colour,
                const float kind[4], GLuint picture);
+  // The pixels quad `quad` of `vertices` touches.
+  static PixelRect QuadRect(const std::vector<Vertex>& vertices, std::size_t quad);
+  PixelRegion ChangedRegion() const;
 
   // Runs of plain colour only are drawn by a program that reads no texture.
   GlProgram program_;
@@ -97,13 +105,16 @@ class GlOverlayBatch {
   std::size_t vbo_capacity_ = 0;  // vertices
   std::size_t index_quads_ = 0;   // quads the index buffer holds
   std::vector<Vertex> vertices_;
+  std::vector<GLuint> pictures_;  // each quad's texture, 0 for plain colour
   std::vector<std::uint32_t> indices_;
   std::vector<Run> runs_;
   // What the device holds: the last quads sent.
   std::vector<Vertex> shown_vertices_;
+  std::vector<GLuint> shown_pictures_;
   std::vector<Run> shown_runs_;
   int first_changed_ = 0;
   bool changed_ = true;
+  PixelRegion changed_region_;
 };
 
 }  // namespace engine::desktop

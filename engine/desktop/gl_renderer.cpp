@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -230,6 +231,11 @@ bool GlRenderer::Init(GlDialect dialect, std::string* error) {
 void GlRenderer::Draw(World& world) {
   if (!ready_) return;
   draw_calls_ = 0;
+  changed_part_.reset();
+  help_drawn_ = false;
+  // A bare frame is drawn over the last one only where the window kept that.
+  if (!window_kept_) window_bare_.reset();
+  const std::optional<BareFrame> kept_bare = std::exchange(window_bare_, std::nullopt);
   if (window_.x <= 0 || window_.y <= 0) return;
   OpenFonts(world);
   BuildSceneDrawList(world, scene_);
@@ -247,16 +253,17 @@ void GlRenderer::Draw(World& world) {
 
   // While the fade covers the screen wholly, nothing below it shows.
   const bool faded_out = world.fade().cover() >= 1.0f && world.fade().colour().a >= 1.0f;
+  BuildHelp(world);
   if (CardboardActive(world, viewer_mode_) && layout_.problem.empty())
     DrawCardboard(world, faded_out);
   else
-    DrawFlat(world, faded_out);
-  DrawHelp(world);
+    DrawFlat(world, faded_out, kept_bare);
+  if (!help_drawn_) DrawHelp();
   textures_.EndFrame();
   if (++frames_ % kPurgeEveryFrames == 0) meshes_.Purge();
 }
 
-void GlRenderer::DrawFlat(World& world, bool faded_out) {
+void GlRenderer::DrawFlat(World& world, bool faded_out, const std::optional<BareFrame>& kept_bare) {
   const glm::ivec2 no_shift[1] = {glm::ivec2(0)};
   BuildUiDrawList(world, glm::vec2(window_), ui_);
   BuildOverlay(world, window_, no_shift);
@@ -265,33 +272,18 @@ void GlRenderer::DrawFlat(World& world, bool faded_out) {
     DrawFade(world, window_);
     return;
   }
-  // The quads drawn from the layer: those it holds while they stay as they
-  // were, else those that stayed so for two frames; a changing rest (the
-  // menu's selected card, pulsing) is drawn over them every frame.
-  const int quads = overlay_.quads();
-  const int kept = layer_valid_ && still_quads_ < quads ? layer_quads_ : still_quads_;
-  // Cameras that draw nothing but their background (the menu's): the layer
-  // holds it too, and the frame starts as a copy of it.
+  // Cameras that draw nothing but their background (the menu's).
   const std::optional<glm::vec4> bare =
       overlay_hides_scene_ ? glm::vec4(0.0f) : BareBackground(world);
-  if (kept > 0 && bare) {
-    if (const GLuint layer = UpdateLayer(window_, *bare, glm::ivec2(0), kept); layer != 0) {
-      if (blit_to_window_) {
-        // A copy without drawing: on a software rasteriser the cheapest.
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, layer_.framebuffer());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, window_.x, window_.y, 0, 0, window_.x, window_.y,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        BindWindow();
-      } else {
-        BindWindow();
-        DrawCopy(layer, 0);
-      }
-      DrawOverlay(glm::vec2(0.0f), kept);
-      DrawFade(world, window_);
-      return;
-    }
+  if (bare) {
+    DrawBareFrame(world, *bare, kept_bare);
+    return;
   }
+  // The quads drawn from the layer: those it holds while they stay as they
+  // were, else those that stayed so for two frames; a changing rest is
+  // drawn over them every frame.
+  const int quads = overlay_.quads();
+  const int kept = layer_valid_ && still_quads_ < quads ? layer_quads_ : still_quads_;
   GLuint scene = 0;
   if (overlay_hides_scene_)
     BindWindow();
@@ -339,6 +331,58 @@ void GlRenderer::DrawCardboard(World& world, bool faded_out) {
   DrawLens(world, layer, shifts, margin);
 }
 
+void GlRenderer::DrawBareFrame(World& world, glm::vec4 base, const std::optional<BareFrame>& kept) {
+  const float cover = std::clamp(world.fade().cover(), 0.0f, 1.0f);
+  const glm::vec4 fade =
+      cover > 0.0f ? world.fade().colour() * glm::vec4(1.0f, 1.0f, 1.0f, cover) : glm::vec4(0.0f);
+  const BareFrame frame{window_, base, fade};
+  const PixelRegion whole(PixelRect{glm::ivec2(0), window_});
+  if (window_shows_parts_) {
+    window_bare_ = frame;
+    // The window's buffer holds the last frame: what did not change stays.
+    if (kept == frame) {
+      PixelRegion part = overlay_changed_.Within(window_);
+      part.Add(help_.changed_region().Within(window_));
+      changed_part_ = part;
+      BindWindow();
+      for (const PixelRect& rect : part.rects()) {
+        Scissor(rect);
+        glClearColor(base.r, base.g, base.b, base.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+        DrawOverlay();
+        DrawFade(world, window_);
+        DrawHelp();
+      }
+      glDisable(GL_SCISSOR_TEST);
+      help_drawn_ = true;
+      return;
+    }
+    changed_part_ = whole;
+  }
+  BindWindow();
+  // A frame whose overlay changed little is a copy of the layer (brought up
+  // to date where it changed) with the fade over it.
+  const bool little = 2 * overlay_changed_.Within(window_).area() <= window_.x * window_.y;
+  const GLuint layer =
+      little && !overlay_.empty() ? UpdateLayer(window_, base, glm::ivec2(0), overlay_.quads()) : 0;
+  if (layer != 0 && blit_to_window_) {
+    // A copy without drawing: on a software rasteriser the cheapest.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, layer_.framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, window_.x, window_.y, 0, 0, window_.x, window_.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    BindWindow();
+  } else if (layer != 0) {
+    BindWindow();
+    DrawCopy(layer, 0);
+  } else {
+    glClearColor(base.r, base.g, base.b, base.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    DrawOverlay();
+  }
+  DrawFade(world, window_);
+}
+
 std::optional<glm::vec4> GlRenderer::BareBackground(const World& world) const {
   if (!scene_.opaque.empty() || !scene_.transparent.empty() || !scene_.texts.empty() ||
       !billboards_.empty())
@@ -352,26 +396,45 @@ std::optional<glm::vec4> GlRenderer::BareBackground(const World& world) const {
 }
 
 GLuint GlRenderer::UpdateLayer(glm::ivec2 size, glm::vec4 base, glm::ivec2 shift, int quads) {
-  if (layer_valid_ && layer_.size() == size && layer_base_ == base && layer_shift_ == shift &&
-      layer_quads_ == quads)
-    return layer_.texture();
+  const bool whole = quads == overlay_.quads();
+  std::optional<PixelRegion> stale;  // nullopt: all of it
+  if (layer_valid_ && layer_.size() == size && layer_base_ == base && layer_shift_ == shift) {
+    if (layer_whole_ && whole)
+      stale = layer_stale_.Moved(shift).Within(size);
+    else if (!layer_whole_ && layer_quads_ == quads)
+      return layer_.texture();
+  }
+  if (stale && stale->empty()) return layer_.texture();
   if (!layer_.Resize(size, false)) return 0;
   layer_.Bind();
-  glClearColor(base.r, base.g, base.b, base.a);
-  glClear(GL_COLOR_BUFFER_BIT);
-  // Blended as onto the view, the layer holds the overlay's colours weighed
-  // by their cover and, in alpha, how much of what is below they hide.
-  if (!overlay_.empty()) {
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    draw_calls_ += overlay_.Draw(size, glm::vec2(shift), 0, quads);
+  const PixelRegion parts = stale ? *stale : PixelRegion(PixelRect{glm::ivec2(0), size});
+  for (const PixelRect& part : parts.rects()) {
+    // Every quad is drawn, but only where the pixels may have changed.
+    if (stale) Scissor(part);
+    glClearColor(base.r, base.g, base.b, base.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // Blended as onto the view, the layer holds the overlay's colours weighed
+    // by their cover and, in alpha, how much of what is below they hide.
+    if (!overlay_.empty()) {
+      glDisable(GL_DEPTH_TEST);
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      draw_calls_ += overlay_.Draw(size, glm::vec2(shift), 0, quads);
+    }
   }
+  glDisable(GL_SCISSOR_TEST);
   layer_valid_ = true;
   layer_quads_ = quads;
+  layer_whole_ = whole;
+  layer_stale_.Clear();
   layer_base_ = base;
   layer_shift_ = shift;
   return layer_.texture();
+}
+
+void GlRenderer::Scissor(const PixelRect& rect) {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(rect.min.x, rect.min.y, rect.size().x, rect.size().y);
 }
 
 void GlRenderer::BindWindow() {
@@ -731,6 +794,7 @@ void GlRenderer::BuildOverlay(World& world, glm::ivec2 size, std::span<const glm
   overlay_screen_ = size;
   overlay_hides_scene_ = false;
   int live_from = std::numeric_limits<int>::max();
+  PixelRegion pictures;  // where the cameras' pictures are
   // Quads that no eye sees are left out: the menu's figures walking beyond
   // the screen's edge do not change the overlay.
   glm::ivec2 reach(0);
@@ -743,7 +807,11 @@ void GlRenderer::BuildOverlay(World& world, glm::ivec2 size, std::span<const glm
       const GlTexture* texture = textures_.Picture(world, item.image->picture);
       // A camera's picture changes with every frame it is drawn.
       const bool live = texture != nullptr && texture->bottom_up;
-      if (live) live_from = std::min(live_from, overlay_.quads());
+      if (live) {
+        live_from = std::min(live_from, overlay_.quads());
+        pictures.Add(PixelRect{glm::ivec2(glm::floor(item.min)),
+                               glm::ivec2(glm::ceil(item.min + item.size))});
+      }
       overlay_.AddRect(item.min, item.size, item.image->colour, texture);
       // An opaque page over the whole view (the room's notices, a loading
       // page): neither the scene nor the overlay below it need drawing.
@@ -781,10 +849,14 @@ void GlRenderer::BuildOverlay(World& world, glm::ivec2 size, std::span<const glm
                      bottom_left + glm::vec2(0.0f, static_cast<float>(text->size.y)), label.colour);
   }
   overlay_.Upload();
+  overlay_changed_ = overlay_.changed_region();
+  overlay_changed_.Add(pictures);
+  layer_stale_.Add(overlay_changed_);
   const int same = std::min(overlay_.first_changed(), live_from);
   still_quads_ = std::min(same, last_same_quads_);
   last_same_quads_ = same;
-  if (layer_quads_ > same) layer_valid_ = false;
+  // A layer of the whole overlay is brought up to date where it is stale.
+  if (layer_quads_ > same && !layer_whole_) layer_valid_ = false;
 }
 
 void GlRenderer::DrawOverlay(glm::vec2 shift, int first) {
@@ -873,26 +945,31 @@ void GlRenderer::OpenFonts(World& world) {
   textures_.ForgetTexts();
 }
 
-void GlRenderer::DrawHelp(World& world) {
-  if (help_text_.empty()) return;
+void GlRenderer::BuildHelp(World& world) {
+  help_.Clear();
   TextStyle style;
   style.pixel_size = kHelpPixels;
   style.align = TextAlign::Left;
-  const TextQuads* text = textures_.Glyphs(help_text_, style);
-  const GlTexture* glyphs = textures_.GlyphAtlas();
-  if (text == nullptr || glyphs == nullptr) return;
+  const TextQuads* text = help_text_.empty() ? nullptr : textures_.Glyphs(help_text_, style);
+  const GlTexture* glyphs = text != nullptr ? textures_.GlyphAtlas() : nullptr;
+  if (glyphs != nullptr) {
+    const glm::vec2 size(text->size);
+    const glm::vec2 at =
+        glm::round(HelpPlace(world, size + glm::vec2(20.0f), window_) + glm::vec2(10.0f));
+    help_.AddRect(at - glm::vec2(10.0f), size + glm::vec2(20.0f), glm::vec4(0.0f, 0.0f, 0.0f, 0.7f),
+                  nullptr);
+    help_.AddText(*text, *glyphs, at + glm::vec2(0.0f, size.y), glm::vec4(1.0f));
+  }
+  // Sent even when empty, so that the panel's going shows in changed_region().
+  help_.Upload();
+}
+
+void GlRenderer::DrawHelp() {
+  if (help_.empty()) return;
   glViewport(0, 0, window_.x, window_.y);
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  const glm::vec2 size(text->size);
-  const glm::vec2 at =
-      glm::round(HelpPlace(world, size + glm::vec2(20.0f), window_) + glm::vec2(10.0f));
-  help_.Clear();
-  help_.AddRect(at - glm::vec2(10.0f), size + glm::vec2(20.0f), glm::vec4(0.0f, 0.0f, 0.0f, 0.7f),
-                nullptr);
-  help_.AddText(*text, *glyphs, at + glm::vec2(0.0f, size.y), glm::vec4(1.0f));
-  help_.Upload();
   draw_calls_ += help_.Draw(window_);
 }
 

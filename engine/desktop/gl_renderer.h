@@ -70,6 +70,19 @@ class GlRenderer : public RenderServer {
   void FrameTook(double seconds, double budget);
   // Lines drawn in a panel at the bottom left of the window; "" draws none.
   void set_help_text(std::string text) { help_text_ = std::move(text); }
+  // Whether the window can show a part of its back buffer without swapping
+  // the buffers (so that the back buffer keeps what it holds); false unless
+  // told.
+  void set_window_shows_parts(bool can) { window_shows_parts_ = can; }
+  bool window_shows_parts() const { return window_shows_parts_; }
+  // Whether the back buffer still holds, whole, the frame Draw left in it
+  // last; false unless told.
+  void set_window_kept(bool kept) { window_kept_ = kept; }
+  // After Draw: the part of the window the frame changed, when the window
+  // can show that part alone to show the frame (the whole window when all
+  // was drawn anew; empty when nothing changed); nullopt when the buffers
+  // must be swapped.
+  const std::optional<PixelRegion>& changed_part() const { return changed_part_; }
 
   void Draw(World& world) override;
   // Both read the frame that Draw left in the window's back buffer: call
@@ -91,18 +104,37 @@ class GlRenderer : public RenderServer {
     float time = 0.0f;
     long long serial = 0;  // a number of its own for each view drawn
   };
+  // What lies under and over the overlay in a bare frame (a plain colour, the overlay, the fade):
+  // when all of it is as in the last frame and the window kept that, only what the overlay and the
+  // help changed is drawn.
+  struct BareFrame {
+    glm::ivec2 size{0};
+    glm::vec4 base{0.0f};
+    glm::vec4 fade{0.0f};
+    bool operator==(const BareFrame&) const = default;
+  };
 
   // The program of each kind of sprite (shaders::SpriteKind).
   bool BuildSprites(GlDialect dialect, std::string* error);
-  void DrawFlat(World& world, bool faded_out);
+  // `kept_bare`: what lay under and over the overlay of the last frame, when
+  // that was a bare frame and the window kept it.
+  void DrawFlat(World& world, bool faded_out, const std::optional<BareFrame>& kept_bare);
+  // A flat frame of the overlay over a plain `base` colour: drawn into the
+  // window only where it changed when the window kept the last one, else
+  // copied from the layer (brought up to date where it changed) or drawn
+  // anew.
+  void DrawBareFrame(World& world, glm::vec4 base, const std::optional<BareFrame>& kept);
   void DrawCardboard(World& world, bool faded_out);
   void BindWindow();
+  // Turns the scissor test on, to `rect`.
+  static void Scissor(const PixelRect& rect);
   // What the screen cameras show when they have nothing to draw but their
   // background (a menu over a plain colour); nullopt when they have.
   std::optional<glm::vec4> BareBackground(const World& world) const;
   // The overlay's first `quads` drawn over `base` into layer_ of `size`,
-  // moved by `shift`, unless the layer holds just that already; its
-  // texture, 0 if it cannot be made.
+  // moved by `shift`, unless the layer holds just that already (where it
+  // holds the whole overlay, only the pixels that changed since are drawn
+  // again); its texture, 0 if it cannot be made.
   GLuint UpdateLayer(glm::ivec2 size, glm::vec4 base, glm::ivec2 shift, int quads);
   glm::ivec2 ScaledSize(glm::ivec2 size) const;
   void RenderCameras(World& world, glm::ivec2 size, int eye);
@@ -134,7 +166,9 @@ class GlRenderer : public RenderServer {
   void DrawRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour, glm::ivec2 screen);
   void DrawFade(World& world, glm::ivec2 size);
   void DrawLens(World& world, GLuint layer, const glm::ivec2 shifts[2], glm::ivec2 margin);
-  void DrawHelp(World& world);
+  // The help panel's quads laid out (none without a help text), then drawn.
+  void BuildHelp(World& world);
+  void DrawHelp();
   void OpenFonts(World& world);
 
   FontLibrary* fonts_;
@@ -169,6 +203,18 @@ class GlRenderer : public RenderServer {
   int layer_quads_ = 0;
   glm::vec4 layer_base_{0.0f};
   glm::ivec2 layer_shift_{0};
+  // The layer held the whole overlay when drawn; where that changed since
+  // (in the overlay's pixels, before the shift).
+  bool layer_whole_ = false;
+  PixelRegion layer_stale_;
+  // Where the overlay may show differently from the last frame: its changed
+  // quads and the cameras' pictures in it.
+  PixelRegion overlay_changed_;
+  std::optional<BareFrame> window_bare_;
+  bool window_shows_parts_ = false;
+  bool window_kept_ = false;
+  std::optional<PixelRegion> changed_part_;
+  bool help_drawn_ = false;  // this frame's, by its bare frame
   bool window_has_depth_ = false;
   bool blit_to_window_ = false;
   GLuint blank_texture_ = 0;  // black, for an eye whose view is hidden

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
 #include "desktop_fixture.h"
 #include "engine/desktop/fonts.h"
 #include "engine/desktop/picture_file.h"
@@ -121,17 +123,21 @@ TEST_F(DesktopTest, AnOverlayOfPicturesAndTextsIsOneDrawCall) {
   const std::string names[] = {"Pictures/Answer/icon_jump", "Pictures/Menu/page_dot",
                                "Pictures/Answer/number_badge"};
   Open();
-  Show(1, [&](World& w) {
-    Object* canvas = w.CreateObject("canvas");
-    canvas->Add<engine::Canvas>();
-    float x = 0.0f;
-    for (const std::string& name : names) {
-      const glm::ivec2 size = ReadPicture(w, name).size;
-      AddPicture(w, canvas, {x, 0.0f}, glm::vec2(size), name);
-      AddLabel(w, canvas, {x, 130.0f}, {80, 40}, "Gy");
-      x += static_cast<float>(size.x) + 4.0f;
-    }
-  });
+  Show(
+      1,
+      [&](World& w) {
+        Object* canvas = w.CreateObject("canvas");
+        canvas->Add<engine::Canvas>();
+        float x = 0.0f;
+        for (const std::string& name : names) {
+          const glm::ivec2 size = ReadPicture(w, name).size;
+          AddPicture(w, canvas, {x, 0.0f}, glm::vec2(size), name);
+          AddLabel(w, canvas, {x, 130.0f}, {80, 40}, "Gy");
+          x += static_cast<float>(size.x) + 4.0f;
+        }
+      },
+      1);
+  // The first frame draws it all (a still one after it may draw nothing).
   EXPECT_EQ(platform_->renderer().draw_calls(), 1);
   const auto pixels = Pixels();
   int x0 = 0;
@@ -273,8 +279,8 @@ TEST_F(DesktopTest, AStillOverlayIsKeptUntilItChanges) {
   }
 }
 
-// What changes every frame above a still overlay (the menu's selected card
-// pulsing over its page) is drawn over the layer that keeps the rest.
+// What changes every frame in a still overlay (the menu's selected card
+// pulsing over its page) is drawn again over the rest, which stays.
 TEST_F(DesktopTest, AMovingItemIsDrawnOverTheStillRest) {
   Open();
   Object* marker = nullptr;
@@ -292,15 +298,146 @@ TEST_F(DesktopTest, AMovingItemIsDrawnOverTheStillRest) {
     SCOPED_TRACE(step);
     marker->SetPosition(glm::vec3(60.0f + 20.0f * static_cast<float>(step), 60.0f, 0.0f));
     platform_->Frame(world_, 1.0f / 60.0f);
-    // The first move draws the page into the layer again, without the marker.
-    if (step > 1) {
-      EXPECT_EQ(platform_->renderer().draw_calls(), 1) << "the marker alone";
+    // Where the window keeps its frame, only where the marker was and is
+    // is drawn again.
+    if (platform_->renderer().window_shows_parts()) {
+      const auto& part = platform_->renderer().changed_part();
+      ASSERT_TRUE(part.has_value());
+      EXPECT_LE(part->area(), 2 * 11 * 11) << "the marker alone";
     }
     const auto& pixels = Pixels();
     EXPECT_EQ(pixels.At(65 + 20 * step, 65), glm::ivec4(255, 0, 0, 255));
     EXPECT_EQ(pixels.At(45 + 20 * step, 65), glm::ivec4(0, 0, 255, 255)) << "where it was";
     const glm::ivec4 background = pixels.At(20, 20);
     EXPECT_LE(std::abs(background.b - 77), 1) << "the camera's background";
+  }
+}
+
+// What a menu-like overlay over a plain background shows in one frame.
+struct Look {
+  glm::vec2 marker;
+  glm::vec4 colour;
+  std::string text;
+  bool spot;  // a yellow square, or nothing at all where it was
+};
+
+struct LookItems {
+  Object* marker = nullptr;
+  engine::Label* label = nullptr;
+  engine::Image* spot = nullptr;
+
+  void Set(const Look& look) const {
+    marker->SetPosition(glm::vec3(look.marker, 0.0f));
+    marker->Get<engine::Image>()->colour = look.colour;
+    label->text = look.text;
+    spot->colour = look.spot ? glm::vec4(1, 1, 0, 1) : glm::vec4(0.0f);
+  }
+};
+
+engine::SceneBuilder BuildLook(const Look& look, LookItems* items) {
+  return [look, items](World& w) {
+    AddCamera(w, {0, 0, -10}, {0, 0, 0});
+    Object* canvas = w.CreateObject("canvas");
+    canvas->Add<engine::Canvas>();
+    AddPicture(w, canvas, {20, 20}, {260, 120}, "", {0, 0, 1, 0.5f});
+    items->spot = AddPicture(w, canvas, {200, 100}, {30, 30}, "")->Get<engine::Image>();
+    items->label = AddLabel(w, canvas, {150, 30}, {120, 40}, "");
+    items->marker = AddPicture(w, canvas, {0, 0}, {20, 20}, "");
+    items->Set(look);
+  };
+}
+
+// The largest difference of a colour channel between two frames, and where.
+std::string Differs(const engine::desktop::GlRenderer::Pixels& a,
+                    const engine::desktop::GlRenderer::Pixels& b, int* worst) {
+  *worst = 0;
+  std::string where;
+  for (int y = 0; y < a.size.y; ++y)
+    for (int x = 0; x < a.size.x; ++x) {
+      const glm::ivec4 d4 = glm::abs(a.At(x, y) - b.At(x, y));
+      const int d = std::max(std::max(d4.r, d4.g), std::max(d4.b, d4.a));
+      if (d > *worst) {
+        *worst = d;
+        where = "at " + std::to_string(x) + ", " + std::to_string(y);
+      }
+    }
+  return where;
+}
+
+// A frame that changes a little of an overlay over a plain background draws
+// only that: over the last frame where the window kept it (and shows only
+// that part), else into the layer, where it changed. Either way it shows
+// what the same overlay drawn anew shows, also after the fade and the help
+// panel came and went.
+TEST_F(DesktopTest, AFrameDrawnWhereItChangedShowsWhatOneDrawnAnewShows) {
+  const glm::vec4 red(1, 0, 0, 1), green(0, 1, 0, 1);
+  enum class Then { Nothing, Fade, Help };
+  struct Step {
+    Look look;
+    Then then;
+  };
+  const Step steps[] = {
+      {{{60, 60}, red, "Gy", true}, Then::Nothing},     // nothing changes
+      {{{120, 70}, red, "Gy", true}, Then::Nothing},    // the marker moves
+      {{{120, 70}, green, "Gy", true}, Then::Nothing},  // its colour changes
+      {{{120, 70}, green, "Gap", true}, Then::Nothing},
+      {{{120, 70}, green, "Gap", false}, Then::Nothing},  // an item goes
+      {{{10, 150}, green, "Gap", true}, Then::Nothing},   // two apart
+      {{{130, 70}, green, "Gap", false}, Then::Fade},
+      {{{140, 70}, green, "Gap", false}, Then::Help},
+  };
+  std::vector<engine::desktop::GlRenderer::Pixels> drawn_anew;
+  int scene = 1;
+  for (const Step& step : steps) {
+    Open();
+    LookItems items;
+    Show(scene++, BuildLook(step.look, &items), 1);
+    drawn_anew.push_back(Pixels());
+  }
+  for (const bool parts : {true, false}) {
+    SCOPED_TRACE(parts ? "over the kept window" : "from the layer");
+    Open();
+    engine::desktop::GlRenderer& renderer = platform_->renderer();
+    const bool kept = parts && renderer.window_shows_parts();
+    if (!parts) renderer.set_window_shows_parts(false);
+    LookItems items;
+    Show(scene++, BuildLook(steps[0].look, &items), 3);
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+      SCOPED_TRACE(i);
+      items.Set(steps[i].look);
+      platform_->Frame(world_, 1.0f / 60.0f);
+      if (kept) {
+        const auto& part = renderer.changed_part();
+        ASSERT_TRUE(part.has_value());
+        if (i == 0) {
+          EXPECT_TRUE(part->empty()) << "nothing changed";
+        } else {
+          EXPECT_FALSE(part->empty());
+          EXPECT_LT(part->area(), kWidth * kHeight / 8) << "the parts that changed";
+        }
+      }
+      if (steps[i].then == Then::Fade) {
+        world_.fade().Queue({engine::ScreenFade::Kind::Cover, 0.05f});
+        world_.fade().Queue({engine::ScreenFade::Kind::Uncover, 0.05f});
+        for (int frame = 0; frame < 12; ++frame) platform_->Frame(world_, 1.0f / 60.0f);
+        ASSERT_EQ(world_.fade().cover(), 0.0f);
+      }
+      if (steps[i].then == Then::Help) {
+        for (int shown = 0; shown < 2; ++shown) {
+          SDL_Event e{};
+          e.type = SDL_KEYDOWN;
+          e.key.keysym.sym = SDLK_F1;
+          SDL_PushEvent(&e);
+          platform_->Frame(world_, 1.0f / 60.0f);
+          EXPECT_NE(platform_->help_visible(), shown == 1);
+        }
+      }
+      int worst = 0;
+      const std::string where = Differs(Pixels(), drawn_anew[i], &worst);
+      // Drawn by other paths, see-through colours and letters' edges may
+      // round a little apart; a pixel left from an earlier frame is far off.
+      EXPECT_LE(worst, 8) << where;
+    }
   }
 }
 

@@ -194,9 +194,12 @@ TEST(MaterializeMap, WholeStageInBothScenes) {
       reliefs += ruin.CopiesOf(folder + "wall_" + colour).size();
     EXPECT_EQ(reliefs, 12u * 6u);
     EXPECT_EQ(ruin.CopiesOf("Game/wall_flat").empty(), scene == SCENE::ANSWER);
+    // The builder's pieces stand at the root; a creature's parts hang under
+    // their creature (made only once the creatures' templates are registered).
     for (const auto& o : ruin.world.objects()) {
-      if (o->template_path().empty()) continue;
-      EXPECT_EQ(o->Parent(), nullptr) << o->template_path();
+      const std::string& path = o->template_path();
+      if (path.empty() || path.rfind("dizuradu/", 0) == 0) continue;
+      EXPECT_EQ(o->Parent(), nullptr) << path;
     }
   }
 }
