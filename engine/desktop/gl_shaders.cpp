@@ -226,7 +226,8 @@ void main() {
   float alpha = u_colour.a;
 #ifdef UNLIT
   o_colour = vec4(Fogged(colour, v_world), alpha);
-#elif SURFACE == 2
+#else
+#if SURFACE == 2
   o_colour = Water(colour, alpha);
 #else
   vec3 n = normalize(v_normal);
@@ -265,6 +266,7 @@ void main() {
   colour += vec3(d32 * d8 * 0.35);
 #endif
   o_colour = vec4(Fogged(colour, v_world), alpha);
+#endif
 #endif
 #endif
 }
