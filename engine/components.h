@@ -79,6 +79,8 @@ class MeshRenderer : public Component {
   bool own_depth = true;
   // A closed solid whose triangles face along their normals
   // (FaceAlongNormals): its back faces are never seen and are not drawn.
+  // On a depth-only mesh: its back faces are left out of the depth (what
+  // they hide lies behind a front face, or draws its own depth).
   bool closed = false;
 };
 

@@ -34,6 +34,11 @@ struct RenderEnvironment {
   bool viewer = false;
 };
 
+// How far above the water line the water marks the stone (its wet, dark
+// band and the moss over it): stone wholly higher is shaded as if there
+// were no water, and the merged ruin is cut at that height (StaticBatch).
+inline constexpr float kWaterMarkReach = 1.6f;
+
 // How strongly the surface's wash covers a view from `eye_height`: 1 at the
 // surface, falling off linearly to 0 at `surface_band` above or below it.
 inline float SurfaceWash(const RenderEnvironment& e, float eye_height) {

@@ -25,7 +25,9 @@ std::vector<Object*> StaticBatch(World& world, const std::vector<Object*>& piece
 // The depth of the solid, lit stone ones of `batches` (made by StaticBatch)
 // in one mesh, on a new object named "static occluder" that the renderer
 // draws into the depth alone, before any colour; those batches then lay down
-// no depth of their own. None for fewer than two of them.
+// no depth of their own. Its triangles face along the stone's normals and
+// it is `closed`: the depth leaves out the faces turned from the eye. None
+// for fewer than two of them.
 Object* StaticOccluder(World& world, const std::vector<Object*>& batches);
 
 std::vector<Object*> MergeMeshes(World& world, const std::vector<Object*>& pieces, Object* space);

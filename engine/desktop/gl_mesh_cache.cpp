@@ -42,9 +42,12 @@ const GlMeshCache::Entry& GlMeshCache::Get(const std::shared_ptr<const Mesh>& me
   std::vector<float> data;
   data.reserve(vertex_count * 6);
   const bool normals = mesh->normals.size() == vertex_count;
+  if (vertex_count > 0) entry.low = entry.high = mesh->positions[0];
   for (std::size_t i = 0; i < vertex_count; ++i) {
     const glm::vec3& p = mesh->positions[i];
     entry.radius = std::max(entry.radius, glm::length(p));
+    entry.low = glm::min(entry.low, p);
+    entry.high = glm::max(entry.high, p);
     const glm::vec3 n = normals ? mesh->normals[i] : glm::vec3(0.0f, 1.0f, 0.0f);
     data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
   }

@@ -18,8 +18,10 @@ class GlMeshCache {
     GLuint vertices = 0;
     GLuint indices = 0;
     GLsizei count = 0;
-    // The farthest vertex from the mesh's origin.
+    // The farthest vertex from the mesh's origin, and the corners of the box
+    // about its vertices.
     float radius = 0.0f;
+    glm::vec3 low{0.0f}, high{0.0f};
     std::weak_ptr<const Mesh> owner;
     bool valid = false;  // false: the mesh is malformed and is not drawn
   };

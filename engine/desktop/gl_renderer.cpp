@@ -107,6 +107,15 @@ GLuint MakeStoneTexture() {
   return MakeRgbaTexture(glm::ivec2(pattern.size), pattern.data.data(), GL_NEAREST, GL_REPEAT);
 }
 
+// The lowest point in the world of the box from `low` to `high` placed by
+// `model`.
+float LowestOf(const glm::mat4& model, glm::vec3 low, glm::vec3 high) {
+  float y = model[3].y;
+  for (int axis = 0; axis < 3; ++axis)
+    y += std::min(model[axis].y * low[axis], model[axis].y * high[axis]);
+  return y;
+}
+
 // The mesh that the view draws for the run starting at `first`.
 const std::shared_ptr<const Mesh>& ShownMesh(const std::vector<MeshDraw>& draws,
                                              const DrawBatches& batches, std::uint32_t first) {
@@ -597,10 +606,16 @@ void GlRenderer::SetFog(GlProgram& program, const View& view) {
   program.Set("u_tint", view.underwater ? e.water_tint : glm::vec3(1.0f));
 }
 
-GlMeshPrograms::Program& GlRenderer::UseMeshProgram(const MeshDraw& draw, const View& view) {
+GlMeshPrograms::Program& GlRenderer::UseMeshProgram(const MeshDraw& draw, float lowest,
+                                                    const View& view) {
   const RenderEnvironment& e = *view.environment;
-  GlMeshPrograms::Program& program = mesh_programs_.Get(shaders::MeshVariant::For(
-      draw.unlit, static_cast<int>(draw.surface), scene_.has_light, e.has_water));
+  // What lies wholly above the water's marks is shaded without the water's
+  // code (the caustics, the wet band), which a software rasteriser would
+  // otherwise run in each of its pixels. A thousandth below, for the
+  // rounding of the merged ruin's cut.
+  const bool wet = e.has_water && lowest < e.water_height + kWaterMarkReach - 1e-3f;
+  GlMeshPrograms::Program& program = mesh_programs_.Get(
+      shaders::MeshVariant::For(draw.unlit, static_cast<int>(draw.surface), scene_.has_light, wet));
   if (mesh_program_ != &program) {
     program.gl.Use();
     mesh_program_ = &program;
@@ -614,7 +629,8 @@ GlMeshPrograms::Program& GlRenderer::UseMeshProgram(const MeshDraw& draw, const 
   gl.Set("u_ambient", glm::vec2(e.ambient, e.sky));
   gl.Set("u_lamp_position", scene_.light.position);
   gl.Set("u_lamp_colour", scene_.light.colour);
-  gl.Set("u_lamp_range", std::max(scene_.light.range, 1e-3f));
+  const float range = std::max(scene_.light.range, 1e-3f);
+  gl.Set("u_lamp_inverse_range2", 1.0f / (range * range));
   gl.Set("u_time", view.time);
   gl.Set("u_water_height", e.water_height);
   gl.Set("u_waves", e.wave_strength);
@@ -632,6 +648,7 @@ void GlRenderer::PrepareMeshes(World& world, std::vector<MeshDraw>& draws) {
         std::max({glm::length(glm::vec3(draw.model[0])), glm::length(glm::vec3(draw.model[1])),
                   glm::length(glm::vec3(draw.model[2]))});
     float reach = entry.radius;
+    draw.lowest = LowestOf(draw.model, entry.low, entry.high);
     // A coarse mesh's corners may stand out a little beyond the fine one's.
     for (const auto* step : {&draw.renderer->far_mesh, &draw.renderer->farthest_mesh}) {
       if (*step == nullptr) continue;
@@ -639,6 +656,7 @@ void GlRenderer::PrepareMeshes(World& world, std::vector<MeshDraw>& draws) {
       if (!problem.empty())
         world.Log("far mesh of \"" + draw.renderer->object()->name() + "\": " + problem);
       reach = std::max(reach, coarse.radius);
+      draw.lowest = std::min(draw.lowest, LowestOf(draw.model, coarse.low, coarse.high));
     }
     draw.radius = entry.valid ? reach * scale : -1.0f;
   }
@@ -660,7 +678,10 @@ void GlRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const DrawBatche
     const MeshDraw& draw = draws[batches.order[run.first]];
     const GlMeshCache::Entry& entry = meshes_.Get(ShownMesh(draws, batches, run.first), nullptr);
     if (!entry.valid) continue;
-    const GlMeshPrograms::Program& program = UseMeshProgram(draw, view);
+    float lowest = draw.lowest;
+    for (std::uint32_t k = 1; k < run.count; ++k)
+      lowest = std::min(lowest, draws[batches.order[run.first + k]].lowest);
+    const GlMeshPrograms::Program& program = UseMeshProgram(draw, lowest, view);
     // A closed solid's far side is hidden by its near one: culling it spares
     // the vertex stage half of its triangles' setting up.
     if (draw.closed != culling) {
@@ -682,12 +703,22 @@ void GlRenderer::DrawDepth(const std::vector<MeshDraw>& draws, const DrawBatches
   depth_program_.Use();
   depth_program_.Set("u_view_projection", view.view_projection);
   instances_.Upload(draws, batches.order);
+  bool culling = false;
+  glFrontFace(GL_CW);
   for (const DrawRun& run : batches.runs) {
     const GlMeshCache::Entry& entry = meshes_.Get(ShownMesh(draws, batches, run.first), nullptr);
     if (!entry.valid) continue;
+    // The faces turned away are hidden, or seen from behind lay down their
+    // depth in the colour pass.
+    const bool closed = draws[batches.order[run.first]].closed;
+    if (closed != culling) {
+      culling = closed;
+      culling ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+    }
     instances_.Draw(entry, run.first, run.count);
     ++draw_calls_;
   }
+  glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }

@@ -152,7 +152,7 @@ class GlRenderer : public RenderServer {
   void PrepareMeshes(World& world, std::vector<MeshDraw>& draws);
   void DrawMeshes(const std::vector<MeshDraw>& draws, const DrawBatches& batches, const View& view);
   // Picks the program for `draw`'s surface, in use and set up for `view`.
-  GlMeshPrograms::Program& UseMeshProgram(const MeshDraw& draw, const View& view);
+  GlMeshPrograms::Program& UseMeshProgram(const MeshDraw& draw, float lowest, const View& view);
   void DrawDepth(const std::vector<MeshDraw>& draws, const DrawBatches& batches, const View& view);
   void DrawTexts(const View& view);
   void DrawParticles(const View& view);

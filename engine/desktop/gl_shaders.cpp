@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/desktop/stone_pattern.h"
+#include "engine/render_environment.h"
 
 namespace engine::desktop::shaders {
 
@@ -80,7 +81,7 @@ uniform float u_key;
 uniform vec2 u_ambient;  // from everywhere, and more from above
 uniform vec3 u_lamp_position;
 uniform vec3 u_lamp_colour;
-uniform float u_lamp_range;
+uniform float u_lamp_inverse_range2;  // 1 / (range * range)
 uniform float u_time;
 uniform float u_water_height;
 uniform float u_waves;
@@ -134,10 +135,12 @@ vec3 Light(vec3 n, vec3 world, float occlusion) {
   vec3 light = vec3((u_ambient.x + u_ambient.y * sky) * occlusion);
   light += vec3(u_key * max(dot(n, u_light), 0.0));
 #ifdef HAS_LAMP
+  // Without a square root or a second division: a software rasteriser
+  // pays for each in every pixel.
   vec3 to_lamp = u_lamp_position - world;
-  float d = length(to_lamp);
-  float falloff = 1.0 / (1.0 + (d * d) / (u_lamp_range * u_lamp_range));
-  float facing = 0.35 + 0.65 * max(dot(n, to_lamp / max(d, 1e-3)), 0.0);
+  float d2 = dot(to_lamp, to_lamp);
+  float falloff = 1.0 / (1.0 + d2 * u_lamp_inverse_range2);
+  float facing = 0.35 + 0.65 * max(dot(n, to_lamp) * inversesqrt(max(d2, 1e-6)), 0.0);
   light += u_lamp_colour * (falloff * facing);
 #endif
   return light;
@@ -159,7 +162,7 @@ vec3 Stone(vec3 base, vec3 n, out float occlusion) {
   occlusion = mix(0.55, 1.0, smoothstep(0.0, 2.2, v_local.y));
 #ifdef HAS_WATER
   float h = v_world.y - u_water_height;
-  float wet = 1.0 - smoothstep(-0.2, 1.6, h);
+  float wet = 1.0 - smoothstep(-0.2, WATER_MARK_REACH, h);
   float moss = (1.0 - smoothstep(0.0, 1.2, abs(h - 0.25))) * smoothstep(0.3, 0.75, wear);
   colour *= mix(1.0, 0.62, wet);
   colour = mix(colour, vec3(0.16, 0.3, 0.12), moss * 0.8);
@@ -204,7 +207,7 @@ vec4 Water(vec3 colour, float alpha) {
   float d2 = dot(to_lamp, to_lamp);
   vec3 l = to_lamp * inversesqrt(max(d2, 1e-6));
   float lit = dot(wn, l);
-  float falloff = 1.0 / (1.0 + d2 / (u_lamp_range * u_lamp_range));
+  float falloff = 1.0 / (1.0 + d2 * u_lamp_inverse_range2);
   light += u_lamp_colour * (falloff * (0.35 + 0.65 * max(lit, 0.0)));
   // The lamp mirrored in the tilted surface, reflect(-l, wn) . view, to the
   // power of 90 (64 + 16 + 8 + 2).
@@ -297,7 +300,8 @@ std::string MeshVariantDefines(const MeshVariant& variant) {
   namespace pattern = stone_pattern;
   std::string defines = "#define WALL_PERIOD " + Vec2(pattern::kWallPeriod) + "\n" +
                         "#define FLOOR_PERIOD " + Vec2(pattern::kFloorPeriod) + "\n" +
-                        "#define STONE_SHADE_RANGE " + std::to_string(pattern::kShadeRange) + "\n";
+                        "#define STONE_SHADE_RANGE " + std::to_string(pattern::kShadeRange) + "\n" +
+                        "#define WATER_MARK_REACH " + std::to_string(kWaterMarkReach) + "\n";
   if (variant.unlit) return defines + "#define UNLIT\n";
   defines += "#define SURFACE " + std::to_string(variant.surface) + "\n";
   if (variant.lamp) defines += "#define HAS_LAMP\n";

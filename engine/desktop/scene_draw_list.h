@@ -31,6 +31,8 @@ struct MeshDraw {
   // The bounding sphere about `centre`, measured by the renderer from the
   // mesh it holds on the device; negative: not drawn.
   float radius = 0.0f;
+  // The lowest point of its meshes in the world, measured with the radius.
+  float lowest = 0.0f;
   glm::vec4 colour{1.0f};
   bool unlit = false;
   Surface surface = Surface::Plain;

@@ -1,11 +1,13 @@
 // Merging still pieces: one mesh for each colour and lighting, in the place
 // the pieces were shown, with the pieces' own meshes taken off.
 
+#include <algorithm>
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "engine/components.h"
+#include "engine/render_environment.h"
 #include "engine/static_batch.h"
 #include "engine/world.h"
 
@@ -240,6 +242,93 @@ TEST_F(StaticBatchTest, TheSolidStoneBatchesDepthIsOneMeshWhereTheyStand) {
   Object* alone = other.CreateObject("alone");
   Show(alone, kGrey)->surface = engine::Surface::Stone;
   EXPECT_EQ(engine::StaticOccluder(other, engine::StaticBatch(other, {alone})), nullptr);
+}
+
+// The depth leaves out the faces turned from the eye, so each of its
+// triangles must face the way its stone's normals do, however the piece's
+// own triangles were wound.
+TEST_F(StaticBatchTest, TheDepthFacesAlongTheStonesNormals) {
+  auto against = std::make_shared<Mesh>(*Triangle());
+  against->indices = {0, 1, 2};
+  Object* along_piece = world_.CreateObject("along");
+  Show(along_piece, kGrey)->surface = engine::Surface::Stone;
+  Object* against_piece = world_.CreateObject("against");
+  against_piece->SetPosition(glm::vec3(0, 1, 0));
+  MeshRenderer* turned = Show(against_piece, kRed);
+  turned->surface = engine::Surface::Stone;
+  turned->mesh = against;
+  Object* occluder =
+      engine::StaticOccluder(world_, engine::StaticBatch(world_, {along_piece, against_piece}));
+  ASSERT_NE(occluder, nullptr);
+  const auto* depth = occluder->Get<MeshRenderer>();
+  EXPECT_TRUE(depth->closed);
+  const Mesh& mesh = *depth->mesh;
+  ASSERT_EQ(mesh.indices.size(), 6u);
+  for (std::size_t t = 0; t < mesh.indices.size(); t += 3) {
+    const glm::vec3 a = mesh.positions[mesh.indices[t]];
+    const glm::vec3 face = glm::cross(mesh.positions[mesh.indices[t + 1]] - a,
+                                      mesh.positions[mesh.indices[t + 2]] - a);
+    EXPECT_GT(face.y, 0.0f) << "triangle " << t / 3;
+  }
+}
+
+// Over water the stone is cut where the water's marks end, so that the
+// renderer shades what lies above without the water's code: the parts meet
+// at the cut, keep the piece's area, its winding and unit normals, and a
+// piece wholly on one side stays whole.
+TEST_F(StaticBatchTest, OverWaterTheStoneIsCutWhereTheWatersMarksEnd) {
+  engine::RenderEnvironment look;
+  look.has_water = true;
+  look.water_height = -1.0f;
+  world_.set_render_environment(look);
+  const float cut = look.water_height + engine::kWaterMarkReach;
+  // A wall from y = -2 to y = 2 (two triangles facing +z) and one wholly high.
+  auto wall = std::make_shared<Mesh>();
+  wall->positions = {{0, -2, 0}, {2, -2, 0}, {2, 2, 0}, {0, 2, 0}};
+  wall->normals.assign(4, glm::vec3(0.0f, 0.3f, 1.0f));
+  wall->indices = {0, 1, 2, 0, 2, 3};
+  Object* low = world_.CreateObject("low");
+  MeshRenderer* cut_piece = Show(low, kGrey);
+  cut_piece->surface = engine::Surface::Stone;
+  cut_piece->mesh = wall;
+  Object* high = world_.CreateObject("high");
+  high->SetPosition(glm::vec3(0, 3, 0));
+  Show(high, kRed)->surface = engine::Surface::Stone;
+  const std::vector<Object*> batches = engine::StaticBatch(world_, {low, high});
+  ASSERT_EQ(batches.size(), 3u);
+  float grey_area = 0.0f;
+  int grey_parts = 0;
+  for (Object* batch : batches) {
+    const auto* renderer = batch->Get<MeshRenderer>();
+    const Mesh& mesh = *renderer->mesh;
+    const glm::mat4 model = batch->WorldMatrix();
+    float lowest = 1e9f, highest = -1e9f;
+    for (std::size_t t = 0; t < mesh.indices.size(); t += 3) {
+      glm::vec3 p[3];
+      for (int k = 0; k < 3; ++k) {
+        const std::uint32_t i = mesh.indices[t + k];
+        p[k] = glm::vec3(model * glm::vec4(mesh.positions[i], 1.0f));
+        lowest = std::min(lowest, p[k].y);
+        highest = std::max(highest, p[k].y);
+        EXPECT_NEAR(glm::length(mesh.normals[i]), 1.0f, 1e-5f);
+      }
+      if (renderer->colour != kGrey) continue;
+      const glm::vec3 face = glm::cross(p[1] - p[0], p[2] - p[0]);
+      EXPECT_GT(face.z, 0.0f) << "the winding turned";
+      grey_area += glm::length(face) * 0.5f;
+    }
+    if (renderer->colour == kRed) {
+      EXPECT_EQ(mesh.indices.size(), 3u);
+      continue;
+    }
+    ++grey_parts;
+    // Each part lies on its own side of the cut and reaches it.
+    const bool above = lowest >= cut - 1e-4f;
+    EXPECT_NEAR(above ? lowest : highest, cut, 1e-4f);
+    EXPECT_TRUE(above ? highest > cut : lowest < cut);
+  }
+  EXPECT_EQ(grey_parts, 2);
+  EXPECT_NEAR(grey_area, 8.0f, 1e-4f);
 }
 
 }  // namespace
