@@ -175,12 +175,22 @@ GlRenderer::~GlRenderer() {
   glDeleteVertexArrays(1, &tile_vao_);
 }
 
+bool GlRenderer::BuildSprites(GlDialect dialect, std::string* error) {
+  const char* const names[] = {"text", "particle", "glowing particle"};
+  for (int kind = 0; kind < shaders::kSpriteKinds; ++kind) {
+    const auto k = static_cast<shaders::SpriteKind>(kind);
+    if (!sprite_programs_[kind].Build(names[kind], dialect, shaders::kSpriteVertex,
+                                      shaders::kSpriteFragment, error, shaders::SpriteDefines(k)))
+      return false;
+  }
+  return true;
+}
+
 bool GlRenderer::Init(GlDialect dialect, std::string* error) {
   if (!mesh_programs_.Build(dialect, error) ||
       !depth_program_.Build("depth", dialect, shaders::kDepthVertex, shaders::kDepthFragment,
                             error) ||
-      !sprite_program_.Build("sprite", dialect, shaders::kSpriteVertex, shaders::kSpriteFragment,
-                             error) ||
+      !BuildSprites(dialect, error) ||
       !ui_program_.Build("plain", dialect, shaders::kUiVertex, shaders::kPlainFragment, error) ||
       !lens_program_.Build("lens", dialect, shaders::kLensTileVertex, shaders::kLensFragment,
                            error) ||
@@ -804,9 +814,10 @@ void GlRenderer::DrawDepth(const std::vector<MeshDraw>& draws, const DrawBatches
 
 void GlRenderer::DrawTexts(const View& view) {
   if (scene_.texts.empty()) return;
-  sprite_program_.Use();
-  SetFog(sprite_program_, view);
-  sprite_program_.Set("u_texture", 0);
+  GlProgram& program = sprite_programs_[shaders::kTextSprite];
+  program.Use();
+  SetFog(program, view);
+  program.Set("u_texture", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(quad_vao_);
   glVertexAttrib4f(2, 1.0f, 1.0f, 1.0f, 1.0f);
@@ -829,13 +840,13 @@ void GlRenderer::DrawTexts(const View& view) {
       // pixels down and along the line, so that the letters stand apart.
       glDisable(GL_DEPTH_TEST);
       const glm::vec3 shadow(-kText3DShadow * per_pixel, -kText3DShadow * per_pixel, 0.0f);
-      sprite_program_.Set("u_model", glm::translate(draw.model, shadow) * quad);
-      sprite_program_.Set("u_colour", glm::vec4(0.0f, 0.0f, 0.0f, 0.8f * draw.text->colour.a));
+      program.Set("u_model", glm::translate(draw.model, shadow) * quad);
+      program.Set("u_colour", glm::vec4(0.0f, 0.0f, 0.0f, 0.8f * draw.text->colour.a));
       glDrawArrays(GL_TRIANGLES, 0, 6);
       ++draw_calls_;
     }
-    sprite_program_.Set("u_model", model);
-    sprite_program_.Set("u_colour", draw.text->colour);
+    program.Set("u_model", model);
+    program.Set("u_colour", draw.text->colour);
     glDrawArrays(GL_TRIANGLES, 0, 6);
     if (draw.text->in_front) glEnable(GL_DEPTH_TEST);
     ++draw_calls_;
@@ -848,11 +859,6 @@ void GlRenderer::DrawParticles(const View& view) {
   const glm::vec3 right = view.rotation * kRight;
   const glm::vec3 up = view.rotation * kUp;
   const glm::vec3 forward = view.rotation * kForward;
-  sprite_program_.Use();
-  SetFog(sprite_program_, view);
-  sprite_program_.Set("u_texture", 0);
-  sprite_program_.Set("u_model", glm::mat4(1.0f));
-  sprite_program_.Set("u_colour", glm::vec4(1.0f));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, particle_texture_);
   glBindVertexArray(particle_vao_);
@@ -876,7 +882,13 @@ void GlRenderer::DrawParticles(const View& view) {
     if (particle_vertices_.empty()) continue;
     // Glowing particles add their light, which the fog swallows with
     // distance instead of turning it into the fog's colour.
-    sprite_program_.Set("u_particle", additive ? 2 : 1);
+    GlProgram& program =
+        sprite_programs_[additive ? shaders::kGlowSprite : shaders::kParticleSprite];
+    program.Use();
+    SetFog(program, view);
+    program.Set("u_texture", 0);
+    program.Set("u_model", glm::mat4(1.0f));
+    program.Set("u_colour", glm::vec4(1.0f));
     glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     glBufferData(GL_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(particle_vertices_.size() * sizeof(float)),
@@ -884,7 +896,6 @@ void GlRenderer::DrawParticles(const View& view) {
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particle_vertices_.size() / 9));
     ++draw_calls_;
   }
-  sprite_program_.Set("u_particle", 0);
   glBindVertexArray(0);
 }
 

@@ -116,6 +116,8 @@ class GlRenderer : public RenderServer {
     bool operator==(const BareFrame&) const = default;
   };
 
+  // The program of each kind of sprite (shaders::SpriteKind).
+  bool BuildSprites(GlDialect dialect, std::string* error);
   // `kept_bare`: what lay under and over the overlay of the last frame, when
   // that was a bare frame and the window kept it.
   void DrawFlat(World& world, bool faded_out, const std::optional<BareFrame>& kept_bare);
@@ -198,7 +200,7 @@ class GlRenderer : public RenderServer {
   GlMeshPrograms::Program* mesh_program_ = nullptr;  // the one in use
   long long views_ = 0;
   GlProgram depth_program_;
-  GlProgram sprite_program_;
+  GlProgram sprite_programs_[shaders::kSpriteKinds];
   GlProgram ui_program_;  // plain rectangles: the fade, the water's wash
   GlProgram lens_program_;
   GlProgram lens_layer_program_;

@@ -171,33 +171,57 @@ vec3 Stone(vec3 base, vec3 n, out float occlusion) {
   return colour;
 }
 
-// Ripples: a few travelling waves tilt the normal; clear when looked down
-// into, a mirror at grazing angles.
-vec4 Water(vec3 colour, float alpha, vec3 to_eye, vec3 view) {
+// A cosine within a hundredth, from the phase's place in its turn: a few
+// multiplications where cos() costs a software rasteriser a long polynomial.
+float Wave(float x) {
+  float s = 4.0 * abs(fract(x * 0.15915494) - 0.5) - 1.0;
+  return s * (1.5707963 - 0.5707963 * s * s);
+}
+
+// Ripples: travelling waves tilt the normal; clear when looked down into, a
+// mirror at grazing angles, the lamp glinting on it. Its own light and fog
+// share the distances they need.
+vec4 Water(vec3 colour, float alpha) {
   vec2 p = v_world.xz;
   float t = u_time;
-  vec2 slope = vec2(cos(p.x * 0.9 + t * 1.3) + 0.6 * cos((p.x + p.y) * 1.7 - t * 1.9),
-                    cos(p.y * 1.1 - t * 1.1) + 0.6 * cos((p.x - p.y) * 1.5 + t * 1.6));
-  slope += 0.5 * vec2(Noise(p * 0.8 + t * 0.4), Noise(p * 0.8 - t * 0.4 + 7.0)) - 0.25;
+  vec2 slope = vec2(Wave(p.x * 0.9 + t * 1.3) + 0.6 * Wave((p.x + p.y) * 1.7 - t * 1.9),
+                    Wave(p.y * 1.1 - t * 1.1) + 0.6 * Wave((p.x - p.y) * 1.5 + t * 1.6));
+  // Two short waves across the long ones break up their regular pattern.
+  slope += 0.25 * vec2(Wave(dot(p, vec2(2.3, 1.4)) + t * 2.3),
+                       Wave(dot(p, vec2(-1.2, 2.5)) - t * 2.1));
   vec3 wn = normalize(vec3(-slope.x * u_waves, 1.0, -slope.y * u_waves));
-  if (dot(wn, to_eye) < 0.0) wn = -wn;
-  float facing = abs(dot(wn, view));
-  float fresnel = 0.04 + 0.96 * Pow5(clamp(1.0 - facing, 0.0, 1.0));
-  vec3 glint = vec3(0.0);
+  vec3 to_eye = u_eye - v_world;
+  float distance = length(to_eye);
+  vec3 view = to_eye / max(distance, 1e-6);
+  float facing = dot(wn, view);
+  if (facing < 0.0) {
+    wn = -wn;
+    facing = -facing;
+  }
+  float fresnel = 0.04 + 0.96 * Pow5(1.0 - facing);
+  float sky = 0.5 + 0.5 * wn.y;
+  vec3 light = vec3(u_ambient.x + u_ambient.y * sky + u_key * max(dot(wn, u_light), 0.0));
+  float shine = 0.0;
 #ifdef HAS_LAMP
-  vec3 l = normalize(u_lamp_position - v_world);
-  // The power of 90: 64 + 16 + 8 + 2.
-  float s = max(dot(reflect(-l, wn), view), 0.0);
+  vec3 to_lamp = u_lamp_position - v_world;
+  float d2 = dot(to_lamp, to_lamp);
+  vec3 l = to_lamp * inversesqrt(max(d2, 1e-6));
+  float lit = dot(wn, l);
+  float falloff = 1.0 / (1.0 + d2 * u_lamp_inverse_range2);
+  light += u_lamp_colour * (falloff * (0.35 + 0.65 * max(lit, 0.0)));
+  // The lamp mirrored in the tilted surface, reflect(-l, wn) . view, to the
+  // power of 90 (64 + 16 + 8 + 2).
+  float s = max(2.0 * lit * facing - dot(l, view), 0.0);
   float s2 = s * s;
   float s8 = Pow8(s);
   float s16 = s8 * s8;
-  float shine = s16 * s16 * s16 * s16 * s16 * s8 * s2;
-  glint = u_lamp_colour * shine * 2.5;
+  shine = s16 * s16 * s16 * s16 * s16 * s8 * s2 * 2.5;
 #endif
   vec3 reflected = mix(u_fog_colour * 1.6, u_lamp_colour * 0.35, 0.5);
-  colour = mix(colour * Light(wn, v_world, 1.0), reflected, fresnel) + glint;
-  alpha = clamp(mix(alpha, 0.92, fresnel) + length(glint) * 0.3, 0.0, 1.0);
-  return vec4(Fogged(colour, v_world), alpha);
+  colour = mix(colour * light, reflected, fresnel) + u_lamp_colour * shine;
+  alpha = clamp(mix(alpha, 0.92, fresnel) + shine * length(u_lamp_colour) * 0.3, 0.0, 1.0);
+  float fog = clamp(1.0 - exp(-u_fog_density * distance), 0.0, 1.0);
+  return vec4(mix(colour, u_fog_colour, fog) * u_tint, alpha);
 }
 
 void main() {
@@ -206,14 +230,14 @@ void main() {
 #ifdef UNLIT
   o_colour = vec4(Fogged(colour, v_world), alpha);
 #else
+#if SURFACE == 2
+  o_colour = Water(colour, alpha);
+#else
   vec3 n = normalize(v_normal);
   vec3 to_eye = u_eye - v_world;
   // Faces are lit from whichever side the viewer sees.
   if (dot(n, to_eye) < 0.0) n = -n;
   vec3 view = normalize(to_eye);
-#if SURFACE == 2
-  o_colour = Water(colour, alpha, to_eye, view);
-#else
   float occlusion = 1.0;
 #if SURFACE == 1
   colour = Stone(colour, n, occlusion);
@@ -303,31 +327,33 @@ void main() {
 }
 )";
 
+// Compiled once for each kind of sprite (SPRITE_KIND, a SpriteKind), so that
+// a pixel runs only its own kind's code: 0 a text (the picture's alpha only),
+// 1 a particle coloured by its picture, 2 a glowing particle, whose light the
+// fog swallows with distance.
 const char* const kSpriteFragment = TUVREL_FOG_UNIFORMS TUVREL_FOG_FUNCTION R"(
 uniform sampler2D u_texture;
 uniform vec4 u_colour;
-// 0: a text (the picture's alpha only); 1: a particle, coloured by its
-// picture; 2: a glowing particle, whose light the fog swallows with distance.
-uniform int u_particle;
 in vec3 v_world;
 in vec2 v_uv;
 in vec4 v_colour;
 out vec4 o_colour;
 void main() {
   vec4 c = u_colour * v_colour;
+#if SPRITE_KIND == 0
   // A text reads a copy half a size sharper than the one its size on the
   // screen asks for: the halved copies are averages, and a stroke seen
   // between two of them would turn grey.
-  vec4 picture = texture(u_texture, v_uv, u_particle == 0 ? -0.5 : 0.0);
-  float alpha = picture.a * c.a;
-  if (u_particle == 0) {
-    o_colour = vec4(Fogged(c.rgb, v_world), alpha);
-  } else if (u_particle == 1) {
-    o_colour = vec4(Fogged(c.rgb * picture.rgb, v_world), alpha);
-  } else {
-    float near = exp(-u_fog_density * length(v_world - u_eye));
-    o_colour = vec4(c.rgb * picture.rgb * near * u_tint, alpha);
-  }
+  vec4 picture = texture(u_texture, v_uv, -0.5);
+  o_colour = vec4(Fogged(c.rgb, v_world), picture.a * c.a);
+#elif SPRITE_KIND == 1
+  vec4 picture = texture(u_texture, v_uv);
+  o_colour = vec4(Fogged(c.rgb * picture.rgb, v_world), picture.a * c.a);
+#else
+  vec4 picture = texture(u_texture, v_uv);
+  float near = exp(-u_fog_density * length(v_world - u_eye));
+  o_colour = vec4(c.rgb * picture.rgb * near * u_tint, picture.a * c.a);
+#endif
 }
 )";
 
@@ -375,6 +401,10 @@ void main() {
   o_colour = vec4(mix(picture.rgb, u_fog_colour, v_fog) * u_tint, 1.0);
 }
 )";
+
+std::string SpriteDefines(SpriteKind kind) {
+  return "#define SPRITE_KIND " + std::to_string(static_cast<int>(kind)) + "\n";
+}
 
 const char* const kUiVertex = R"(
 layout(location = 0) in vec3 a_position;

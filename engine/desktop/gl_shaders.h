@@ -33,13 +33,17 @@ std::string MeshVariantDefines(const MeshVariant& variant);
 // Only the depth of solid meshes, placed exactly as kMeshVertex places them.
 extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
-// Textured quads in the scene: three-dimensional text and particles.
+// Textured quads in the scene: three-dimensional text and particles. The
+// fragment shader is compiled once for each kind, by SpriteDefines.
 extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
 // The pictures of far objects (GlImpostors): quads facing the eye, each a
 // tile of a page, fogged as the meshes they stand for.
 extern const char* const kImpostorVertex;
 extern const char* const kImpostorFragment;
+
+enum SpriteKind { kTextSprite, kParticleSprite, kGlowSprite, kSpriteKinds };
+std::string SpriteDefines(SpriteKind kind);
 // A rectangle in pixels (with kPlainFragment).
 extern const char* const kUiVertex;
 // A rectangle of plain colour, placed as kUiVertex places it.
