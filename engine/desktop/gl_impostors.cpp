@@ -171,7 +171,7 @@ void GlImpostors::TakePictures(const SceneDrawList& scene, glm::vec3 eye, const 
       parts_.push_back({i, d.group});
   }
   std::stable_sort(parts_.begin(), parts_.end(),
-                   [](const Part& a, const Part& b) { return a.group < b.group; });
+                   [](const Piece& a, const Piece& b) { return a.group < b.group; });
   sitting_.clear();
   steps_.clear();
   // Seen as the eye sees them, but upright.

@@ -92,7 +92,7 @@ class GlImpostors {
   void Forget(long long frame);
 
  private:
-  struct Part {
+  struct Piece {
     std::uint32_t draw = 0;  // into the scene's solid draws
     int group = 0;
   };
@@ -112,7 +112,7 @@ class GlImpostors {
   // Kept from frame to frame.
   std::vector<int> waiting_;  // groups of the scene to take
   std::vector<std::uint8_t> taking_;
-  std::vector<Part> parts_;
+  std::vector<Piece> parts_;
   std::vector<MeshDraw> in_object_;  // one object's parts in its own space
   std::vector<int> object_steps_;
   std::vector<glm::vec3> points_;  // its shown meshes' corners, about its pivot
