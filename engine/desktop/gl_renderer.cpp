@@ -267,8 +267,12 @@ void GlRenderer::Draw(World& world) {
   changed_part_.reset();
   help_drawn_ = false;
   // A bare frame is drawn over the last one only where the window kept that.
-  if (!window_kept_) window_bare_.reset();
+  if (!window_kept_) {
+    window_bare_.reset();
+    window_lens_.reset();
+  }
   const std::optional<BareFrame> kept_bare = std::exchange(window_bare_, std::nullopt);
+  const std::optional<LensPage> kept_lens = std::exchange(window_lens_, std::nullopt);
   if (window_.x <= 0 || window_.y <= 0) return;
   OpenFonts(world);
   const long long views_at_start = views_;
@@ -296,7 +300,7 @@ void GlRenderer::Draw(World& world) {
   BuildHelp(world);
   drew_cardboard_ = CardboardActive(world, viewer_mode_) && layout_.problem.empty();
   if (drew_cardboard_)
-    DrawCardboard(world, faded_out);
+    DrawCardboard(world, faded_out, kept_lens);
   else
     DrawFlat(world, faded_out, kept_bare);
   if (!help_drawn_) DrawHelp();
@@ -354,7 +358,8 @@ void GlRenderer::DrawFlat(World& world, bool faded_out, const std::optional<Bare
   DrawFade(world, window_);
 }
 
-void GlRenderer::DrawCardboard(World& world, bool faded_out) {
+void GlRenderer::DrawCardboard(World& world, bool faded_out,
+                               const std::optional<LensPage>& kept_lens) {
   const glm::ivec2 eye_size = layout_.picture_size;
   // Both eyes show the same overlay: it is laid out once, and each eye
   // reads it where a panel ahead at a comfortable depth would be for that
@@ -381,7 +386,52 @@ void GlRenderer::DrawCardboard(World& world, bool faded_out) {
     eye_pictures_[eye] = scaled_eyes_[eye].texture();
   }
   BindWindow();
+  // An opaque page alone under the lens, with no fade over it: where the
+  // window kept the last such frame, only the tiles that show what changed
+  // are drawn again.
+  const bool page = layer != 0 && overlay_hides_scene_ && world.fade().cover() <= 0.0f;
+  if (window_shows_parts_ && page) {
+    UpdateLensTiles();
+    LensPage frame{window_, layer_.size(), margin, {shifts[0], shifts[1]}, lens_tiles_for_};
+    const bool same = kept_lens && !layer_drawn_whole_ && *kept_lens == frame;
+    window_lens_ = std::move(frame);
+    if (same) {
+      const PixelRegion part = LensPageChange(shifts);
+      changed_part_ = part;
+      for (const PixelRect& rect : part.rects()) {
+        Scissor(rect);
+        DrawLens(world, layer, shifts, margin);
+        DrawHelp();
+      }
+      glDisable(GL_SCISSOR_TEST);
+      help_drawn_ = true;
+      return;
+    }
+    changed_part_ = PixelRegion(PixelRect{glm::ivec2(0), window_});
+  }
   DrawLens(world, layer, shifts, margin);
+}
+
+PixelRegion GlRenderer::LensPageChange(const glm::ivec2 shifts[2]) const {
+  PixelRegion part = help_.changed_region().Within(window_);
+  for (int eye = 0; eye < 2; ++eye) {
+    const glm::vec2 s(shifts[eye]);
+    for (const viewer::LensTile& tile : lens_tiles_[eye]) {
+      // The overlay's part the tile shows, unshifted, a pixel larger: the
+      // filtered read of the layer reaches that far.
+      const PixelRect shows{
+          glm::ivec2(glm::floor(glm::vec2(tile.picture.x, tile.picture.y) - s)) - 1,
+          glm::ivec2(glm::ceil(glm::vec2(tile.picture.z, tile.picture.w) - s)) + 1};
+      const bool changed =
+          std::any_of(overlay_changed_.rects().begin(), overlay_changed_.rects().end(),
+                      [&](const PixelRect& r) { return r.Overlaps(shows); });
+      if (changed)
+        part.Add(
+            PixelRect{glm::ivec2(tile.screen.x, tile.screen.y),
+                      glm::ivec2(tile.screen.x + tile.screen.z, tile.screen.y + tile.screen.w)});
+    }
+  }
+  return part.Within(window_);
 }
 
 void GlRenderer::DrawBareFrame(World& world, glm::vec4 base, const std::optional<BareFrame>& kept) {
@@ -449,6 +499,7 @@ std::optional<glm::vec4> GlRenderer::BareBackground(const World& world) const {
 }
 
 GLuint GlRenderer::UpdateLayer(glm::ivec2 size, glm::vec4 base, glm::ivec2 shift, int quads) {
+  layer_drawn_whole_ = false;
   const bool whole = quads == overlay_.quads();
   std::optional<PixelRegion> stale;  // nullopt: all of it
   if (layer_valid_ && layer_.size() == size && layer_base_ == base && layer_shift_ == shift) {
@@ -459,6 +510,7 @@ GLuint GlRenderer::UpdateLayer(glm::ivec2 size, glm::vec4 base, glm::ivec2 shift
   }
   if (stale && stale->empty()) return layer_.texture();
   if (!layer_.Resize(size, false)) return 0;
+  layer_drawn_whole_ = !stale;
   layer_.Bind();
   const PixelRegion parts = stale ? *stale : PixelRegion(PixelRect{glm::ivec2(0), size});
   for (const PixelRect& part : parts.rects()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -115,6 +116,17 @@ class GlRenderer : public RenderServer {
     glm::vec4 fade{0.0f};
     bool operator==(const BareFrame&) const = default;
   };
+  // What places an opaque page under the lens: when all of it is as in the
+  // last frame and the window kept that, only the lens tiles that show what
+  // the page changed are drawn.
+  struct LensPage {
+    glm::ivec2 window{0};
+    glm::ivec2 layer_size{0};
+    glm::ivec2 margin{0};
+    std::array<glm::ivec2, 2> shifts{};
+    std::vector<float> tiles_for;
+    bool operator==(const LensPage&) const = default;
+  };
 
   // The program of each kind of sprite (shaders::SpriteKind).
   bool BuildSprites(GlDialect dialect, std::string* error);
@@ -126,7 +138,9 @@ class GlRenderer : public RenderServer {
   // copied from the layer (brought up to date where it changed) or drawn
   // anew.
   void DrawBareFrame(World& world, glm::vec4 base, const std::optional<BareFrame>& kept);
-  void DrawCardboard(World& world, bool faded_out);
+  // `kept_lens`: what placed the last frame's page under the lens, when the
+  // window kept that frame.
+  void DrawCardboard(World& world, bool faded_out, const std::optional<LensPage>& kept_lens);
   void BindWindow();
   // Turns the scissor test on, to `rect`.
   static void Scissor(const PixelRect& rect);
@@ -177,6 +191,9 @@ class GlRenderer : public RenderServer {
   void DrawRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour, glm::ivec2 screen);
   void DrawFade(World& world, glm::ivec2 size);
   void DrawLens(World& world, GLuint layer, const glm::ivec2 shifts[2], glm::ivec2 margin);
+  // The window's pixels whose lens tiles show some of the page's changed
+  // region, in either eye, with the help panel's change.
+  PixelRegion LensPageChange(const glm::ivec2 shifts[2]) const;
   // The lens tiles of both eyes for layout_, unless made for it already.
   void UpdateLensTiles();
   // Appends to tile_quads_ the tiles of eye `eye` that show some of the
@@ -241,6 +258,8 @@ class GlRenderer : public RenderServer {
   // quads and the cameras' pictures in it.
   PixelRegion overlay_changed_;
   std::optional<BareFrame> window_bare_;
+  std::optional<LensPage> window_lens_;
+  bool layer_drawn_whole_ = false;  // by this frame's UpdateLayer
   bool window_shows_parts_ = false;
   bool window_kept_ = false;
   std::optional<PixelRegion> changed_part_;

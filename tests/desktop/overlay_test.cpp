@@ -334,11 +334,21 @@ struct LookItems {
   }
 };
 
-engine::SceneBuilder BuildLook(const Look& look, LookItems* items) {
-  return [look, items](World& w) {
-    AddCamera(w, {0, 0, -10}, {0, 0, 0});
+// `page`: over an opaque page beyond the view's edges, seen through the
+// lens, rather than over the camera's plain background.
+engine::SceneBuilder BuildLook(const Look& look, LookItems* items, bool page = false) {
+  return [look, items, page](World& w) {
+    if (page) {
+      engine::RenderEnvironment environment = w.render_environment();
+      environment.viewer = true;
+      w.set_render_environment(environment);
+    }
+    AddCamera(w, {0, 0, -10}, {0, 0, 0})->stereo_capable = page;
     Object* canvas = w.CreateObject("canvas");
     canvas->Add<engine::Canvas>();
+    if (page)
+      AddPicture(w, canvas, {-40, -40}, glm::vec2(w.screen_size()) + 80.0f, "",
+                 {0.2f, 0.3f, 0.6f, 1});
     AddPicture(w, canvas, {20, 20}, {260, 120}, "", {0, 0, 1, 0.5f});
     items->spot = AddPicture(w, canvas, {200, 100}, {30, 30}, "")->Get<engine::Image>();
     items->label = AddLabel(w, canvas, {150, 30}, {120, 40}, "");
@@ -364,11 +374,11 @@ std::string Differs(const engine::desktop::GlRenderer::Pixels& a,
   return where;
 }
 
-// A frame that changes a little of an overlay over a plain background draws
-// only that: over the last frame where the window kept it (and shows only
-// that part), else into the layer, where it changed. Either way it shows
-// what the same overlay drawn anew shows, also after the fade and the help
-// panel came and went.
+// A frame that changes a little of an overlay over a plain background, or of
+// an opaque page seen through the lens, draws only that: over the last frame
+// where the window kept it (and shows only that part), else into the layer,
+// where it changed. Either way it shows what the same overlay drawn anew
+// shows, also after the fade and the help panel came and went.
 TEST_F(DesktopTest, AFrameDrawnWhereItChangedShowsWhatOneDrawnAnewShows) {
   const glm::vec4 red(1, 0, 0, 1), green(0, 1, 0, 1);
   enum class Then { Nothing, Fade, Help };
@@ -386,57 +396,63 @@ TEST_F(DesktopTest, AFrameDrawnWhereItChangedShowsWhatOneDrawnAnewShows) {
       {{{130, 70}, green, "Gap", false}, Then::Fade},
       {{{140, 70}, green, "Gap", false}, Then::Help},
   };
-  std::vector<engine::desktop::GlRenderer::Pixels> drawn_anew;
-  int scene = 1;
-  for (const Step& step : steps) {
-    Open();
-    LookItems items;
-    Show(scene++, BuildLook(step.look, &items), 1);
-    drawn_anew.push_back(Pixels());
-  }
-  for (const bool parts : {true, false}) {
-    SCOPED_TRACE(parts ? "over the kept window" : "from the layer");
-    Open();
-    engine::desktop::GlRenderer& renderer = platform_->renderer();
-    const bool kept = parts && renderer.window_shows_parts();
-    if (!parts) renderer.set_window_shows_parts(false);
-    LookItems items;
-    Show(scene++, BuildLook(steps[0].look, &items), 3);
-    for (std::size_t i = 0; i < std::size(steps); ++i) {
-      SCOPED_TRACE(i);
-      items.Set(steps[i].look);
-      platform_->Frame(world_, 1.0f / 60.0f);
-      if (kept) {
-        const auto& part = renderer.changed_part();
-        ASSERT_TRUE(part.has_value());
-        if (i == 0) {
-          EXPECT_TRUE(part->empty()) << "nothing changed";
-        } else {
-          EXPECT_FALSE(part->empty());
-          EXPECT_LT(part->area(), kWidth * kHeight / 8) << "the parts that changed";
+  for (const bool page : {false, true}) {
+    SCOPED_TRACE(page ? "a page through the lens" : "a plain background");
+    std::vector<engine::desktop::GlRenderer::Pixels> drawn_anew;
+    int scene = 1;
+    for (const Step& step : steps) {
+      Open(page);
+      LookItems items;
+      Show(scene++, BuildLook(step.look, &items, page), 1);
+      drawn_anew.push_back(Pixels());
+    }
+    for (const bool parts : {true, false}) {
+      SCOPED_TRACE(parts ? "over the kept window" : "from the layer");
+      Open(page);
+      engine::desktop::GlRenderer& renderer = platform_->renderer();
+      const bool kept = parts && renderer.window_shows_parts();
+      if (!parts) renderer.set_window_shows_parts(false);
+      LookItems items;
+      Show(scene++, BuildLook(steps[0].look, &items, page), 3);
+      for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        items.Set(steps[i].look);
+        platform_->Frame(world_, 1.0f / 60.0f);
+        if (kept) {
+          const auto& part = renderer.changed_part();
+          ASSERT_TRUE(part.has_value());
+          if (i == 0) {
+            EXPECT_TRUE(part->empty()) << "nothing changed";
+          } else {
+            // Through the lens, what the eyes do not see of the page (the
+            // spot beyond the lens's reach) changes nothing on the screen.
+            EXPECT_TRUE(page || !part->empty());
+            // Through the lens: whole tiles of both eyes.
+            EXPECT_LT(part->area(), kWidth * kHeight / (page ? 3 : 8)) << "the parts that changed";
+          }
         }
-      }
-      if (steps[i].then == Then::Fade) {
-        world_.fade().Queue({engine::ScreenFade::Kind::Cover, 0.05f});
-        world_.fade().Queue({engine::ScreenFade::Kind::Uncover, 0.05f});
-        for (int frame = 0; frame < 12; ++frame) platform_->Frame(world_, 1.0f / 60.0f);
-        ASSERT_EQ(world_.fade().cover(), 0.0f);
-      }
-      if (steps[i].then == Then::Help) {
-        for (int shown = 0; shown < 2; ++shown) {
-          SDL_Event e{};
-          e.type = SDL_KEYDOWN;
-          e.key.keysym.sym = SDLK_F1;
-          SDL_PushEvent(&e);
-          platform_->Frame(world_, 1.0f / 60.0f);
-          EXPECT_NE(platform_->help_visible(), shown == 1);
+        if (steps[i].then == Then::Fade) {
+          world_.fade().Queue({engine::ScreenFade::Kind::Cover, 0.05f});
+          world_.fade().Queue({engine::ScreenFade::Kind::Uncover, 0.05f});
+          for (int frame = 0; frame < 12; ++frame) platform_->Frame(world_, 1.0f / 60.0f);
+          ASSERT_EQ(world_.fade().cover(), 0.0f);
         }
+        if (steps[i].then == Then::Help) {
+          for (int shown = 0; shown < 2; ++shown) {
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.keysym.sym = SDLK_F1;
+            SDL_PushEvent(&e);
+            platform_->Frame(world_, 1.0f / 60.0f);
+            EXPECT_NE(platform_->help_visible(), shown == 1);
+          }
+        }
+        int worst = 0;
+        const std::string where = Differs(Pixels(), drawn_anew[i], &worst);
+        // Drawn by other paths, see-through colours and letters' edges may
+        // round a little apart; a pixel left from an earlier frame is far off.
+        EXPECT_LE(worst, 8) << where;
       }
-      int worst = 0;
-      const std::string where = Differs(Pixels(), drawn_anew[i], &worst);
-      // Drawn by other paths, see-through colours and letters' edges may
-      // round a little apart; a pixel left from an earlier frame is far off.
-      EXPECT_LE(worst, 8) << where;
     }
   }
 }
