@@ -391,8 +391,7 @@ void GlRenderer::DrawCardboard(World& world, bool faded_out,
   // are drawn again.
   const bool page = layer != 0 && overlay_hides_scene_ && world.fade().cover() <= 0.0f;
   if (window_shows_parts_ && page) {
-    UpdateLensTiles();
-    LensPage frame{window_, layer_.size(), margin, {shifts[0], shifts[1]}, lens_tiles_for_};
+    LensPage frame{window_, layer_.size(), margin, {shifts[0], shifts[1]}, layouts_};
     const bool same = kept_lens && !layer_drawn_whole_ && *kept_lens == frame;
     window_lens_ = std::move(frame);
     if (same) {
@@ -1062,7 +1061,6 @@ void GlRenderer::DrawLens(World& world, GLuint layer, const glm::ivec2 shifts[2]
   glDisable(GL_BLEND);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
-  UpdateLensTiles();
   glm::vec4 fade = world.fade().colour();
   fade.a *= std::clamp(world.fade().cover(), 0.0f, 1.0f);
   const bool page = layer != 0 && overlay_hides_scene_;
@@ -1200,20 +1198,12 @@ void GlRenderer::UseLensProgram(GlProgram& program, int eye, glm::vec2 scale, gl
   program.Set("u_inside", glm::vec4(offset, offset + scale));
 }
 
-void GlRenderer::UpdateLensTiles() {
-  std::vector<float> placement(layout_.lens.coefficients());
-  placement.push_back(static_cast<float>(layout_.picture_size.x));
-  placement.push_back(static_cast<float>(layout_.picture_size.y));
-  for (const viewer::EyeLayout& e : layout_.eyes)
-    placement.insert(
-        placement.end(),
-        {e.left, e.right, e.bottom, e.top, e.lens_centre.x, e.lens_centre.y, e.pixels_per_tan.x,
-         e.pixels_per_tan.y, static_cast<float>(e.viewport.x), static_cast<float>(e.viewport.y),
-         static_cast<float>(e.viewport.z), static_cast<float>(e.viewport.w)});
-  if (placement == lens_tiles_for_) return;
-  lens_tiles_for_ = std::move(placement);
+void GlRenderer::set_viewer_layout(const viewer::ViewerLayout& layout) {
+  layout_ = layout;
+  ++layouts_;
   for (int eye = 0; eye < 2; ++eye)
-    lens_tiles_[eye] = viewer::LensTiles(layout_, eye, kLensTilePixels);
+    lens_tiles_[eye] = layout_.problem.empty() ? viewer::LensTiles(layout_, eye, kLensTilePixels)
+                                               : std::vector<viewer::LensTile>();
 }
 
 void GlRenderer::AddLayerTiles(int eye, glm::ivec2 shift) {

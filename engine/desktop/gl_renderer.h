@@ -58,7 +58,8 @@ class GlRenderer : public RenderServer {
   void set_viewer_mode(bool on) { viewer_mode_ = on; }
   bool viewer_mode() const { return viewer_mode_; }
   // The viewer's eyes on this window, laid out by the platform.
-  void set_viewer_layout(const viewer::ViewerLayout& layout) { layout_ = layout; }
+  // The viewer's layout for the window, and the lens tiles of its eyes.
+  void set_viewer_layout(const viewer::ViewerLayout& layout);
   const viewer::ViewerLayout& viewer_layout() const { return layout_; }
   // How far the head turned after the frame's step read it (the viewer's
   // cameras follow the head): drawn with the newest pose.
@@ -124,7 +125,7 @@ class GlRenderer : public RenderServer {
     glm::ivec2 layer_size{0};
     glm::ivec2 margin{0};
     std::array<glm::ivec2, 2> shifts{};
-    std::vector<float> tiles_for;
+    int layout = 0;  // layouts_ when it was drawn
     bool operator==(const LensPage&) const = default;
   };
 
@@ -194,8 +195,6 @@ class GlRenderer : public RenderServer {
   // The window's pixels whose lens tiles show some of the page's changed
   // region, in either eye, with the help panel's change.
   PixelRegion LensPageChange(const glm::ivec2 shifts[2]) const;
-  // The lens tiles of both eyes for layout_, unless made for it already.
-  void UpdateLensTiles();
   // Appends to tile_quads_ the tiles of eye `eye` that show some of the
   // overlay, which that eye sees moved by `shift`.
   void AddLayerTiles(int eye, glm::ivec2 shift);
@@ -224,7 +223,7 @@ class GlRenderer : public RenderServer {
   GlProgram lens_view_layer_program_;
   // Each eye's rectangle in tiles, and what the tiles were made for.
   std::vector<viewer::LensTile> lens_tiles_[2];
-  std::vector<float> lens_tiles_for_;
+  int layouts_ = 0;  // viewer layouts set so far
   // The rectangles that the lens pass and the window's layer tiles draw,
   // two triangles each (window pixels).
   std::vector<float> tile_quads_;
