@@ -393,7 +393,7 @@ void GlRenderer::DrawCardboard(World& world, bool faded_out,
   if (window_shows_parts_ && page) {
     LensPage frame{window_, layer_.size(), margin, {shifts[0], shifts[1]}, layouts_};
     const bool same = kept_lens && !layer_drawn_whole_ && *kept_lens == frame;
-    window_lens_ = std::move(frame);
+    window_lens_ = frame;
     if (same) {
       const PixelRegion part = LensPageChange(shifts);
       changed_part_ = part;
